@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "state/flag.h"
+#include "state/numbered.h"
+
+namespace dollvane {
+
+/// What opens when the feed is ready.
+enum class FeedRequest { none = 1, mailbox, board1, board2 };
+enum class GiftState { open = 1, claimed = 2 };
+
+inline constexpr int kExportHistoryLength = 70;
+
+/// Feeds, gifts and the exchange of characters.
+struct CommunityFields {
+  // The stored feed: its version, and its featured and gift texts.
+  int savedb = 0;
+  std::string savefeat;
+  std::string savegift;
+  Flag checkdb = Flag::off;  ///< The feed's version has been asked for.
+  FeedRequest clickdb = FeedRequest::none;
+
+  // The featured boards.
+  int featpage = 1;
+  Numbered<std::string, 2> date;
+  std::string featstring;  ///< The record of the character on show.
+  std::string glinkx;      ///< The link that the creator pop-up opens.
+
+  // Gifts.
+  Numbered<GiftState, 200> gift = Numbered<GiftState, 200>::filled(GiftState::open);
+  int maxgifts = 0;
+  Flag returngems = Flag::off;  ///< The link of gift `giftpick` was opened: coming back claims it.
+  int giftpick = 0;
+
+  // Export and import. The history is newest first.
+  Numbered<std::string, kExportHistoryLength> exportname;
+  Numbered<std::string, kExportHistoryLength> exportstring;
+  std::string typeimportid;
+  std::string typeofflinecode;
+  std::string getexportid;
+  std::string importedcode;
+  int datatimer = 0;  ///< Frames until the next request may be sent.
+};
+
+}  // namespace dollvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "state/flag.h"
+
+namespace dollvane {
+
+enum class ViewMode { normal = 1, customizerHidden = 2, allHidden = 3 };
+
+/// Why the slots panel or a preview was opened.
+enum class SlotRequest { none = 1, storeFeatured = 2, storeUnit = 3, creatorLink = 10 };
+
+/// The home scene, the slots panel, gems and adverts.
+struct HomeFields {
+  /// The camera's steps, 1 to 10, and the scale and height that they stand for.
+  int zoom = 3;
+  int ypos = 6;
+  double zoomin = 1;
+  double yposin = 1;
+  ViewMode hideui = ViewMode::normal;
+
+  /// How the layout moves and scales the character, then the pop-ups.
+  double xplus = 0;
+  double yplus = 0;
+  double scaleplus = 0;
+  double xplus2 = 0;
+  double yplus2 = 0;
+  double scaleplus2 = 0;
+
+  int studiopage = 1;  ///< The slots panel shows main slots 1 to 8, or 9 to 16.
+  int slotspage = 1;   ///< Its page of storage slots.
+  SlotRequest specialslot = SlotRequest::none;
+
+  int getgemsx = 0;             ///< The gems of the next award.
+  int showad = 12;              ///< Steps left until the next interstitial.
+  Flag adready = Flag::off;     ///< A rewarded video can be offered.
+  Flag adcomplete = Flag::off;  ///< This visit's video is busy or spent.
+};
+
+}  // namespace dollvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "state/flag.h"
+#include "state/numbered.h"
+
+namespace dollvane {
+
+/// Where the record reader takes its text from.
+enum class CharacterSource {
+  currentSlot = 1,
+  mainSlot = 3,
+  storageSlot = 4,
+  preset = 5,
+  importedCode = 6,
+  typedCode = 7,
+  catalogueUnit = 8,
+  featured = 9,
+  drawnUnit = 10,
+  undo = 11,
+};
+
+/// Which part of a record a partial read applies.
+enum class CopyScope { all = 1, hair, eyes, face, headwear, outfit, upper, lower, extras, pose };
+enum class CopyColourMode { shapesAndColours = 1, shapesOnly, coloursOnly };
+
+inline constexpr int kMainSlotCount = 16;
+inline constexpr int kStorageSlotCount = 300;
+inline constexpr int kOwnPoseCount = 300;
+
+/// The stored characters and poses, and what steers their readers. The current slot is in the account.
+struct RecordFields {
+  Numbered<std::string, kMainSlotCount> charstring;
+  Numbered<std::string, kStorageSlotCount> slotstring;
+  /// The player's own poses, then the built-in library, which is never stored.
+  Numbered<std::string, 500> posestring;
+  /// Stored and loaded, and read by nothing else.
+  Numbered<std::string, 80> friendstring;
+
+  int oldslot = 1;  ///< The current slot's number, put aside while others are read.
+  CharacterSource chartype = CharacterSource::currentSlot;
+  Flag docopy = Flag::off;  ///< Read only what `copystyle` and `colorstyle` choose.
+  CopyScope copystyle = CopyScope::all;
+  CopyColourMode colorstyle = CopyColourMode::shapesAndColours;
+
+  int posepick = 1;  ///< The pose to read next.
+  std::string typeposecode;
+};
+
+}  // namespace dollvane
