@@ -10,6 +10,12 @@ struct PixelSize {
 
 enum class Orientation { Portrait, Landscape };
 
+/// `size` with its long side upright or lying down.
+constexpr PixelSize turned(PixelSize size, Orientation orientation) {
+  const bool lying = size.width > size.height;
+  return lying == (orientation == Orientation::Landscape) ? size : PixelSize{size.height, size.width};
+}
+
 /// How carefully edges are smoothed.
 enum class Quality { Low, Medium, High };
 

@@ -1,0 +1,36 @@
+#include "platform/headless/headless_platform.h"
+
+#include "platform/curl_http.h"
+#include "platform/sqlite_store.h"
+#include "platform/web_address.h"
+
+namespace dollvane::platform {
+
+HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
+    : options_(options), random_(options.seed), screen_(options.screen) {
+  if (options_.store.empty()) options_.store = temporaryStore_.emplace().path();
+  restart();
+}
+
+bool HeadlessPlatform::openLink(const std::string& url) {
+  if (!isWebAddress(url)) return false;
+  links.push_back(url);
+  return true;
+}
+
+double HeadlessPlatform::random() {
+  if (nextRandoms.empty()) return random_.next();
+  const double number = nextRandoms.front();
+  nextRandoms.pop_front();
+  return number;
+}
+
+void HeadlessPlatform::restart() {
+  screen_ = HeadlessScreen(options_.screen);
+  sound_ = {};
+  http_ = makeHttp();
+  store_.reset();  // The old store holds the file until it is gone.
+  store_ = openStore(options_.store);
+}
+
+}  // namespace dollvane::platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/headless/headless_screen.h"
+#include "platform/headless/recorded_sound.h"
+#include "platform/http.h"
+#include "platform/platform.h"
+#include "platform/store.h"
+#include "platform/uniform_random.h"
+
+namespace dollvane::platform {
+
+struct HeadlessOptions {
+  /// The store's folder. Empty: a new one that lasts as long as the platform.
+  std::string store;
+  std::uint64_t seed = 1;
+  PixelSize screen{540, 1026};
+};
+
+/// The platform of tests and tools. The store and the web client are real; the rest is recorded.
+class HeadlessPlatform : public Platform {
+ public:
+  explicit HeadlessPlatform(const HeadlessOptions& options = {});
+
+  HeadlessScreen& screen() override { return screen_; }
+  RecordedSound& sound() override { return sound_; }
+  Http& http() override { return *http_; }
+  Store& store() override { return *store_; }
+
+  void copyToClipboard(const std::string& text) override { clipboard = text; }
+  bool openLink(const std::string& url) override;
+  double random() override;
+  void log(const std::string& line) override { logLines.push_back(line); }
+
+  /// What ending the process and starting it again does: keys that were not flushed and requests that are out are
+  /// lost, and screen and sound start afresh. The clipboard stays and the random numbers go on.
+  void restart();
+  const std::string& storeFolder() const { return options_.store; }
+
+  std::string clipboard;
+  /// Every link opened so far, the newest last.
+  std::vector<std::string> links;
+  std::vector<std::string> logLines;
+  /// `random` gives these first, and then returns to its seeded run.
+  std::deque<double> nextRandoms;
+
+ private:
+  HeadlessOptions options_;
+  std::optional<TemporaryFolder> temporaryStore_;
+  UniformRandom random_;
+  HeadlessScreen screen_;
+  RecordedSound sound_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<Http> http_;
+};
+
+}  // namespace dollvane::platform

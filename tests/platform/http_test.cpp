@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "platform/curl_http.h"
+#include "platform/web_address.h"
+#include "support/canned_server.h"
+
+namespace dollvane::platform {
+namespace {
+
+using testing::ElementsAre;
+using tests::CannedServer;
+
+void finish(Http& http) {
+  for (; http.busy(); usleep(500)) http.poll();
+}
+
+HttpReply fetch(const std::string& url, const Query& query = {}, HttpLimits limits = {}) {
+  const auto http = makeHttp(limits);
+  std::vector<HttpReply> replies;
+  http->get(url, query, [&](const HttpReply& reply) { replies.push_back(reply); });
+  EXPECT_TRUE(replies.empty()) << "a reply comes only inside poll";
+  finish(*http);
+  EXPECT_EQ(replies.size(), 1u);
+  return replies.at(0);
+}
+
+TEST(Http, EncodesTheQueryAndDeliversAReplyOfAnyStatus) {
+  const CannedServer server(CannedServer::reply(404, "¦gone"));
+  const HttpReply reply = fetch(server.url() + "/add?v=1#top", {{"id", "Az09"}, {"code", "a b|&=+#é\n"}});
+  EXPECT_THAT(server.requests(), ElementsAre("/add?v=1&id=Az09&code=a%20b%7C%26%3D%2B%23%C3%A9%0A"));
+  EXPECT_THAT(reply, testing::FieldsAre("", 404, "¦gone"));
+}
+
+TEST(Http, AnythingButAWholeReplyIsAFailure) {
+  const auto redirect = [](const std::string& to) { return "HTTP/1.1 302 Found\r\nLocation: " + to + "\r\n\r\n"; };
+  const struct {
+    const char* what;
+    std::optional<std::string> answer;
+    HttpLimits limits;
+  } cases[] = {
+      {"no answer in time", std::nullopt, {.milliseconds = 50}},
+      {"hung up", ""},
+      {"not HTTP", "hello\r\n"},
+      {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf"},
+      {"too large, with no length given", "HTTP/1.1 200 OK\r\n\r\n" + std::string(5001, 'x'), {.replyBytes = 5000}},
+      {"sent on to a local file", redirect("file:///etc/passwd")},
+      {"sent round in circles", redirect("/again")},
+  };
+  for (const auto& [what, answer, limits] : cases) {
+    const CannedServer server(answer);
+    EXPECT_THAT(fetch(server.url(), {}, limits), testing::FieldsAre(testing::Ne(""), 0, "")) << what;
+  }
+  const std::string nobodyListens = CannedServer(std::nullopt).url();
+  for (const std::string& url : {nobodyListens, std::string("file:///etc/passwd"), std::string()}) {
+    EXPECT_NE(fetch(url).error, "") << url;
+  }
+}
+
+TEST(Http, AReplyMaySendTheNextRequestWhileAnotherHangs) {
+  const CannedServer silent(std::nullopt);
+  const CannedServer server(CannedServer::reply(200, "second"));
+  const auto http = makeHttp();
+  bool answered = false;
+  http->get(silent.url(), {}, [](const HttpReply&) { FAIL() << "the others waited for this one"; });
+  http->get(server.url() + "/first", {}, [&](const HttpReply& reply) {
+    http->get(server.url() + "/" + reply.body, {}, [&](const HttpReply&) { answered = true; });
+  });
+  for (; !answered; usleep(500)) http->poll();
+  EXPECT_THAT(server.requests(), ElementsAre("/first", "/second"));
+  EXPECT_TRUE(http->busy());
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsWithAHostPass) {
+  for (const char* url : {"http://a", "https://example.org/@name?x=1&y=$(id)", "HTTPS://[::1]:8080/é"}) {
+    EXPECT_TRUE(isWebAddress(url)) << url;
+  }
+  for (const char* url : {"", "example.org", "https://", "http:///etc/passwd", "file:///etc/passwd", "ftp://a",
+                          "javascript:go('http://a')", "--help", " http://a", "http://a b", "http://a\nHost: b"}) {
+    EXPECT_FALSE(isWebAddress(url)) << url;
+  }
+}
+
+}  // namespace
+}  // namespace dollvane::platform
