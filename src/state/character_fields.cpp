@@ -47,7 +47,7 @@ std::string fieldName(const PartInfo& part, Attribute attribute) {
   if (attribute == Attribute::colx1 && part.layers == Layers::whole) {
     return std::string(familyName(part.family)) + "colx" + stem.back();
   }
-  return stem + std::string(attributeInfo(attribute).suffix);
+  return stem + std::string(suffixOf(attribute));
 }
 
 struct Attributes {
@@ -91,7 +91,7 @@ struct Layout {
 
   void addSkinColours() {
     for (const Attribute attribute : {Attribute::colx1, Attribute::colx2, Attribute::colx3}) {
-      fields.push_back({"skin" + std::string(attributeInfo(attribute).suffix), Kind::colour, {}, attribute});
+      fields.push_back({"skin" + std::string(suffixOf(attribute)), Kind::colour, {}, attribute});
     }
   }
 };
@@ -202,6 +202,8 @@ std::span<const CharacterField> characterFields() {
   }();
   return kFields;
 }
+
+std::string_view suffixOf(Attribute attribute) { return attributeInfo(attribute).suffix; }
 
 const CharacterField* findCharacterField(std::string_view name) {
   static const auto kByName = [] {

@@ -35,6 +35,9 @@ struct CharacterField {
 /// Every field, in the order of the character record.
 std::span<const CharacterField> characterFields();
 
+/// "x", "xpos", "colx1" and so on.
+std::string_view suffixOf(Attribute attribute);
+
 /// These give null when there is no such field.
 const CharacterField* findCharacterField(std::string_view name);
 const CharacterField* findCharacterField(PartId part, Attribute attribute);

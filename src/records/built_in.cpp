@@ -1,0 +1,123 @@
+#include "records/built_in.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "display/art_error.h"
+#include "platform/folders.h"
+#include "records/character_line.h"
+#include "records/character_record.h"
+#include "state/game_state.h"
+#include "state/numbers.h"
+#include "state/text.h"
+
+namespace dollvane::records {
+namespace {
+
+/// What `make` gave when this key was first asked for. Each caller has a store of its own.
+template <class Make>
+const auto& heldOnce(const std::string& key, Make make) {
+  static std::recursive_mutex mutex;
+  static std::map<std::string, decltype(make())> held;
+  const std::lock_guard lock(mutex);
+  const auto found = held.find(key);
+  return found != held.end() ? found->second : held.emplace(key, make()).first->second;
+}
+
+/// Calls `apply` with the first word and the rest of each line that is not blank or a comment.
+template <class Apply>
+void readLines(const std::string& art, const std::string& file, Apply apply) {
+  std::ifstream stream(art + "/" + file);
+  if (!stream) throw display::ArtError(file + ": there is no such file");
+  std::string text;
+  for (int number = 1; std::getline(stream, text); ++number) {
+    const std::string_view line = trimmed(text);
+    if (line.empty() || line.starts_with('#')) continue;
+    const std::string_view key = words(line).front();
+    try {
+      apply(key, trimmed(line.substr(key.size())));
+    } catch (const std::invalid_argument& mistake) {
+      throw display::ArtError(file + ":" + std::to_string(number) + ": " + mistake.what());
+    }
+  }
+}
+
+/// The names of the pose files, "NN-name", by number.
+const std::map<int, std::string>& poseFiles(const std::string& art) {
+  return heldOnce(art, [&] {
+    std::map<int, std::string> files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(art + "/poses", missing)) {
+      const std::string name = entry.path().stem().string();
+      if (entry.path().extension() != ".txt") continue;
+      if (!files.emplace(toWhole(split(name, "-").front()), name).second) {
+        throw display::ArtError("poses/" + name + ".txt: another pose has the same number");
+      }
+    }
+    return files;
+  });
+}
+
+void takePose(const std::string& art, Character& character, std::string_view name) {
+  for (const auto& [number, file] : poseFiles(art)) {
+    if (file.substr(file.find('-') + 1) != name) continue;
+    readPose(builtInPose(art, number), character);
+    character.posex = number;
+    return;
+  }
+  throw std::invalid_argument("there is no pose " + std::string(name));
+}
+
+std::string characterFile(const std::string& name) { return "characters/" + name + ".txt"; }
+
+}  // namespace
+
+const std::string& artFolder(const GameState&) {
+  static const std::string kFolder = platform::artFolder();
+  return kFolder;
+}
+
+const std::string& builtInCharacter(const std::string& art, const std::string& name) {
+  return heldOnce(art + "/" + name, [&] {
+    Character character;
+    if (name != "blank") readCharacter(builtInCharacter(art, "blank"), character);
+    readLines(art, characterFile(name), [&](std::string_view key, std::string_view value) {
+      if (key == "pose") return takePose(art, character, value);
+      applyLine(character, key, value);
+    });
+    return writeCharacter(character);
+  });
+}
+
+const std::string& builtInPose(const std::string& art, int number) {
+  return heldOnce(art + "/" + std::to_string(number), [&] {
+    const auto file = poseFiles(art).find(number);
+    if (file == poseFiles(art).end()) throw display::ArtError("poses: there is no pose " + std::to_string(number));
+    Character character;
+    if (number != 1) readPose(builtInPose(art, 1), character);
+    readLines(art, "poses/" + file->second + ".txt", [&](std::string_view key, std::string_view value) {
+      for (const CharacterField* field : applyLine(character, key, value)) {
+        const int index = static_cast<int>(field - characterFields().data());
+        if (!isPoseField(index)) throw std::invalid_argument(field->name + " is no part of a pose");
+      }
+    });
+    return writePose(character);
+  });
+}
+
+const std::vector<TableRow>& builtInTable(const std::string& art, const std::string& name) {
+  return heldOnce(art + "/" + name, [&] {
+    std::vector<TableRow> rows;
+    readLines(art, characterFile("tables/" + name), [&](std::string_view character, std::string_view rest) {
+      rows.push_back({std::string(character), std::string(rest)});
+      if (!std::filesystem::exists(art + "/" + characterFile(rows.back().name))) {
+        throw std::invalid_argument("there is no character " + rows.back().name);
+      }
+    });
+    return rows;
+  });
+}
+
+}  // namespace dollvane::records
