@@ -8,6 +8,10 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
+struct PixelRect {
+  int x, y, width, height;
+};
+
 enum class Orientation { Portrait, Landscape };
 
 /// `size` with its long side upright or lying down.

@@ -1,0 +1,135 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace dollvane::platform {
+namespace {
+
+constexpr char kTitle[] = "Dollvane";
+constexpr double kUprightShape = 500.0 / 950;
+constexpr double kShareOfDesktop = 0.9;
+constexpr int kSmallestSide = 200;
+
+void startVideo() {
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A release outside the window still arrives.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const std::string driver = started ? SDL_GetCurrentVideoDriver() : "";
+  // Without a display SDL falls back on a driver that shows nothing.
+  if (!started || (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop.");
+  }
+  // X11 takes finished pixels directly, several times faster than by way of OpenGL.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+/// Lying down, the window has the desktop's own shape, since that is what the game picks its layout from.
+PixelSize fittedSize(int display, Orientation orientation) {
+  SDL_Rect room{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(display, &room);
+  const double desktopShape = std::clamp(static_cast<double>(room.w) / room.h, 4.0 / 3, 16.0 / 9);
+  const double shape = orientation == Orientation::Portrait ? kUprightShape : desktopShape;
+  const double height = kShareOfDesktop * std::min<double>(room.h, room.w / shape);
+  return {static_cast<int>(height * shape), static_cast<int>(height)};
+}
+
+int displayOf(SDL_Window* window) { return std::max(0, SDL_GetWindowDisplayIndex(window)); }
+
+/// An SDL view of the same pixels, which SDL only reads.
+auto surfaceOver(PixelView view, Uint32 format) {
+  const auto [width, height] = view.size;
+  return std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(view.pixels), width, height, 32, width * 4, format),
+      SDL_FreeSurface);
+}
+
+}  // namespace
+
+Window::Window() {
+  startVideo();
+  const auto [width, height] = fittedSize(0, orientation_);
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
+    throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
+  }
+  SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
+  SDL_StopTextInput();
+}
+
+Window::~Window() {
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Window::deviceSize() const {
+  SDL_Rect bounds;
+  return SDL_GetDisplayBounds(displayOf(window_), &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : size();
+}
+
+PixelSize Window::size() const {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  return surface ? PixelSize{surface->w, surface->h} : PixelSize{1, 1};
+}
+
+double Window::density() const {
+  int width = 1;
+  SDL_GetWindowSize(window_, &width, nullptr);
+  return static_cast<double>(size().width) / width;
+}
+
+void Window::setOrientation(Orientation orientation) {
+  if (orientation == orientation_) return;
+  orientation_ = orientation;
+  const int display = displayOf(window_);
+  const auto [width, height] = fittedSize(display, orientation);
+  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  SDL_RestoreWindow(window_);
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, centred, centred);
+  invalidate();
+}
+
+void Window::setKeyboardWanted(bool wanted) {
+  if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+  wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::present(PixelView picture, std::span<const PixelRect> changed) {
+  const PixelRect whole{0, 0, picture.size.width, picture.size.height};
+  if (invalid_) changed = {&whole, 1};
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (changed.empty() || !target) return;
+
+  const auto source = surfaceOver(picture, SDL_PIXELFORMAT_XRGB8888);
+  std::vector<SDL_Rect> copied;
+  for (const auto& [x, y, width, height] : changed) {
+    const SDL_Rect from{x, y, width, height};
+    SDL_Rect to = from;
+    if (SDL_BlitSurface(source.get(), &from, target, &to) == 0 && !SDL_RectEmpty(&to)) copied.push_back(to);
+  }
+  invalid_ = SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size())) != 0;
+}
+
+void Window::setIcon(PixelView icon) { SDL_SetWindowIcon(window_, surfaceOver(icon, SDL_PIXELFORMAT_ARGB8888).get()); }
+
+void showFatalError(const std::string& text) {
+  std::fprintf(stderr, "dollvane: %s\n", text.c_str());
+  if (!isatty(STDERR_FILENO) && SDL_getenv("XDG_CURRENT_DESKTOP")) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+  }
+}
+
+}  // namespace dollvane::platform
