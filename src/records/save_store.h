@@ -27,8 +27,7 @@ void savex5(GameState& game);
 void saveSlots(GameState& game);
 /// The full save: marks a saved game and stores every key, as one write.
 void saveAll(GameState& game);
-/// For exit, a closed window and going to the background: stores the account and forces what is pending, while a
-/// saved game is marked.
+/// For exit, a closed window and going to the background: savex, and then a forced write of all that is pending.
 void saveBeforeLeaving(GameState& game);
 
 /// Reads a saved game, if the store holds one, into fields that have their start values. What a missing or short key
