@@ -63,7 +63,7 @@ void offer(Search& search, AccountFields& g) {
 
 void offer(Search& search, ShellFields& g) {
   FIELDS(g.versionname, g.vver, g.phonesize, g.mapx, g.goscene, g.endopening, g.reachend);
-  FIELDS(g.musicpick, g.musicplay, g.sfx, g.typingpick, g.totalspace);
+  FIELDS(g.musicpick, g.sfx, g.typingpick, g.totalspace);
 }
 
 void offer(Search& search, RecordFields& g) {

@@ -22,7 +22,7 @@ void dressPlainly(Character& character) {
 }  // namespace
 
 GameState::GameState(platform::Platform& platform, display::Stage& stage, Settings settings, Hooks hooks)
-    : platform(platform), stage(stage), settings(std::move(settings)), hooks(hooks) {}
+    : platform(platform), stage(stage), settings(std::move(settings)), hooks(std::move(hooks)) {}
 
 void resetFields(GameState& game) {
   static_cast<GameFields&>(game) = GameFields();

@@ -59,8 +59,7 @@ struct ShellFields {
   Flag endopening = Flag::off;      ///< The loading fade has started.
   Flag reachend = Flag::off;        ///< The title's animation is over.
 
-  int musicpick = 0;           ///< The track; 0 is silence.
-  Flag musicplay = Flag::off;  ///< The track is to start again.
+  int musicpick = 0;  ///< The track; 0 is silence.
   SoundEffect sfx = SoundEffect::none;
 
   TextEntryPurpose typingpick = TextEntryPurpose::none;
