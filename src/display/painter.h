@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace dollvane::display {
+
+class Stage;
+
+/// Opaque pixels, 0xFFRRGGBB, row by row from the top.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  /// Throws if the file cannot be written.
+  void writePng(const std::string& file) const;
+};
+
+struct PixelRect {
+  int x, y, width, height;
+};
+
+/// Paints a stage, frame after frame, doing as little as it can: it repaints only what changed, keeps what did not as
+/// bitmaps, and shares the work among threads.
+class Painter {
+ public:
+  Painter();
+  ~Painter();
+
+  /// Brings `image()` up to date, at the stage's screen size, and returns the rectangles that it touched.
+  std::vector<PixelRect> paint(const Stage& stage, platform::Quality quality = platform::Quality::Medium);
+  const Image& image() const;
+  /// The memory that the kept bitmaps take.
+  std::size_t bitmapBytes() const;
+
+ private:
+  struct Workings;
+  std::unique_ptr<Workings> workings_;
+};
+
+/// Paints the whole screen every time, on one thread and with no bitmaps: the measure of Painter's pixels and speed.
+class PlainPainter {
+ public:
+  PlainPainter();
+  ~PlainPainter();
+
+  const Image& paint(const Stage& stage, platform::Quality quality = platform::Quality::Medium);
+
+ private:
+  struct Workings;
+  std::unique_ptr<Workings> workings_;
+};
+
+}  // namespace dollvane::display

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "display/clip.h"
+#include "display/frame_scripts.h"
+#include "display/handlers.h"
+#include "platform/events.h"
+#include "platform/screen.h"
+
+namespace dollvane::display {
+
+class ArtLibrary;
+
+inline constexpr double kDesignWidth = 500;
+inline constexpr double kDesignHeight = 950;
+
+/// The display tree and all that drives it: the frame tick, the finger and the keyboard.
+class Stage {
+ public:
+  /// The root is empty until `open`. The library must outlive the stage.
+  explicit Stage(ArtLibrary& art);
+  ~Stage();
+  Stage(const Stage&) = delete;
+
+  ArtLibrary& art() const { return art_; }
+  /// Add the scripts before the clips that need them appear.
+  FrameScripts& scripts() { return scripts_; }
+
+  /// Makes a symbol such as "game.svg#game" the root, and runs its first frame.
+  void open(const std::string& reference);
+  Clip& root() const { return *root_; }
+  /// `stage["custx.ui"]` is that clip of the root.
+  Clip& operator[](std::string_view path) const { return root()[path]; }
+  Clip* find(std::string_view path) const { return root().find(path); }
+
+  /// Centres the design space on a screen of this size, as large as fits.
+  void fitTo(platform::PixelSize screen);
+  /// Shows any other part of the plane, as the contact sheets do.
+  void setView(platform::PixelSize screen, const Matrix& view);
+  platform::PixelSize screenSize() const { return screen_; }
+  /// From design coordinates to the screen's pixels.
+  const Matrix& view() const { return view_; }
+
+  /// One frame: playing clips move on, then the clips' tick handlers run, then `ticks`.
+  void tick();
+  void dispatch(const platform::Event& event);
+
+  /// Where the finger is, or last was, in design coordinates.
+  Point touchPoint() const { return touchPoint_; }
+  bool pressed() const { return pressed_; }
+
+  /// Gives the keyboard to an input, or with null to none. A touch on an input does the same.
+  void setFocus(Clip* input);
+  /// Null as well while that input is hidden, and once it is removed.
+  Clip* focus() const;
+
+  /// These hear everything, wherever it happens, after the clips have.
+  Handlers<> ticks;
+  Handlers<> presses;
+  Handlers<> moves;
+  Handlers<> releases;
+  Handlers<platform::Key> keys;
+  Handlers<platform::Lifecycle> lifecycle;
+
+ private:
+  friend class Clip;
+
+  void keepTicking(Clip& clip);
+  void receive(const platform::Touch& touch);
+  void receive(const platform::KeyPress& press);
+  void receive(const platform::TextTyped& typed);
+  void receive(const platform::TextComposing& composing);
+  void receive(platform::Lifecycle change) { lifecycle.run(change); }
+  void raise(Clip* target, Clip::Handler Clip::OwnHandlers::*kind);
+
+  ArtLibrary& art_;
+  FrameScripts scripts_;
+  std::shared_ptr<Clip> root_;
+  /// Removed clips wait here until the next event or frame, when no handler can still be using them.
+  std::vector<std::shared_ptr<Clip>> retired_;
+  std::vector<std::weak_ptr<Clip>> ticking_;
+  std::uint64_t tickCount_ = 0;
+  std::weak_ptr<Clip> focus_;
+  platform::PixelSize screen_;
+  Matrix view_;
+  Point touchPoint_;
+  bool pressed_ = false;
+};
+
+}  // namespace dollvane::display

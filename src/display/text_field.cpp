@@ -1,0 +1,65 @@
+#include "display/text_field.h"
+
+#include <algorithm>
+
+namespace dollvane::display {
+namespace {
+
+bool continuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
+
+std::size_t nextCharacter(std::string_view text, std::size_t at) {
+  if (at < text.size()) ++at;
+  while (at < text.size() && continuesCharacter(text[at])) ++at;
+  return at;
+}
+
+std::size_t previousCharacter(std::string_view text, std::size_t at) {
+  if (at > 0) --at;
+  while (at > 0 && continuesCharacter(text[at])) --at;
+  return at;
+}
+
+}  // namespace
+
+Box TextStyle::box() const {
+  const double across = width.value_or(size);
+  const double down = height.value_or(size * 1.25);
+  const double left = anchor == Anchor::Start ? 0 : anchor == Anchor::Middle ? -across / 2 : -across;
+  const double top = centredVertically ? -down / 2 : -size;
+  return {left, top, left + across, top + down};
+}
+
+void TextField::insert(std::string_view typed) {
+  std::size_t length = text.size() - std::count_if(text.begin(), text.end(), continuesCharacter);
+  std::string accepted;
+  for (std::size_t at = 0; at < typed.size() && (maxLength == 0 || length < maxLength);) {
+    const std::string_view character = typed.substr(at, nextCharacter(typed, at) - at);
+    at += character.size();
+    const bool control = static_cast<unsigned char>(character[0]) < ' ' || character[0] == 0x7F;
+    if (control || continuesCharacter(character[0]) || excluded.find(character) != std::string::npos) continue;
+    accepted += character;
+    ++length;
+  }
+  text.insert(*caret, accepted);
+  *caret += accepted.size();
+  composing.clear();
+}
+
+void TextField::edit(platform::Key key) {
+  const std::size_t before = previousCharacter(text, *caret);
+  const std::size_t after = nextCharacter(text, *caret);
+  switch (key) {
+    case platform::Key::Backspace:
+      text.erase(before, *caret - before);
+      caret = before;
+      break;
+    case platform::Key::Delete: text.erase(*caret, after - *caret); break;
+    case platform::Key::Left: caret = before; break;
+    case platform::Key::Right: caret = after; break;
+    case platform::Key::Home: caret = 0; break;
+    case platform::Key::End: caret = text.size(); break;
+    default: break;
+  }
+}
+
+}  // namespace dollvane::display
