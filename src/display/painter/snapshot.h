@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/painter/typesetter.h"
+#include "display/picture.h"
+
+namespace dollvane::display {
+
+class Clip;
+class Stage;
+struct Bitmap;
+
+/// What one clip looked like on one frame, in the screen's pixels. A node never changes, so threads can paint it; and
+/// the next snapshot shares every node that would come out the same, so "unchanged" is "the same pointer".
+struct Node {
+  std::uint64_t clip = 0;  ///< With `role`, what the node stands for from frame to frame.
+  enum class Role { Picture, Clip, Masked } role = Role::Clip;
+  mutable std::uint64_t revision = 0;  ///< The latest of the clip's that still looks like this.
+  std::uint64_t born = 0;  ///< The number of the snapshot that made it.
+
+  Matrix matrix;
+  Tint tint;
+  double alpha = 1;
+  Box bounds;  ///< Whole pixels, within the screen.
+  int cost = 0;
+
+  std::shared_ptr<const Picture> picture;
+  std::vector<std::shared_ptr<const Node>> children;
+  std::shared_ptr<const Stencil> stencil;
+  std::shared_ptr<const Node> mask;
+
+  /// Its content, before `alpha`, if the painter chose to keep that.
+  mutable std::shared_ptr<Bitmap> bitmap;
+
+  bool standsFor(std::uint64_t id, Role as) const { return clip == id && role == as; }
+};
+
+using NodePtr = std::shared_ptr<const Node>;
+
+/// Takes snapshots of a stage.
+class Camera {
+ public:
+  /// Shares what it can with `previous`, which must be of the same screen size or null.
+  NodePtr take(const Stage& stage, const NodePtr& previous);
+  std::uint64_t number() const { return number_; }
+
+ private:
+  NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous);
+  NodePtr ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous);
+  NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
+
+  Typesetter typesetter_;
+  Box screen_;
+  std::uint64_t number_ = 0;
+};
+
+}  // namespace dollvane::display
