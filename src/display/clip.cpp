@@ -117,7 +117,9 @@ void Clip::setPosition(double x, double y) {
   change(matrix_, {matrix_.a, matrix_.b, matrix_.c, matrix_.d, x, y});
 }
 
-void Clip::setScale(double x, double y) { setPlacing({placing_.x, placing_.y, placing_.rotation, x, y, placing_.shear}); }
+void Clip::setScale(double x, double y) {
+  setPlacing({placing_.x, placing_.y, placing_.rotation, x, y, placing_.shear});
+}
 
 void Clip::setRotation(double degrees) {
   setPlacing({placing_.x, placing_.y, degrees, placing_.scaleX, placing_.scaleY, placing_.shear});

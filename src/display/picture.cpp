@@ -34,7 +34,9 @@ bool shapeCovers(const Shape& shape, Point point) {
 
 }  // namespace
 
-bool Stencil::contains(Point point) const { return path.encloses(point, evenOdd) && (!outer || outer->contains(point)); }
+bool Stencil::contains(Point point) const {
+  return path.encloses(point, evenOdd) && (!outer || outer->contains(point));
+}
 
 Box Shape::measure() const { return stencil ? reachOf(*this).within(stencil->bounds) : reachOf(*this); }
 

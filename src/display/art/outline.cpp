@@ -36,7 +36,8 @@ void addArcBetween(Path& path, Point from, Point to, Point radii, double tilt, b
   const Point a = ellipse.inverse() * from, b = ellipse.inverse() * to;
   const double chord = std::hypot(b.x - a.x, b.y - a.y);
   const double radius = std::max(1.0, chord / 2);
-  const double aside = std::sqrt(std::max(0.0, radius * radius / (chord * chord) - 0.25)) * (large == clockwise ? -1 : 1);
+  const double aside =
+      std::sqrt(std::max(0.0, radius * radius / (chord * chord) - 0.25)) * (large == clockwise ? -1 : 1);
   const Point centre{(a.x + b.x) / 2 - aside * (b.y - a.y), (a.y + b.y) / 2 + aside * (b.x - a.x)};
   const double start = std::atan2(a.y - centre.y, a.x - centre.x);
   double sweep = std::atan2(b.y - centre.y, b.x - centre.x) - start;
@@ -150,8 +151,8 @@ void addToStencil(Stencil& stencil, const Element& element, Point viewport, Matr
   stencil.evenOdd = stencil.evenOdd || element["clip-rule"] == "evenodd";
   if (const auto outline = readOutline(element, viewport)) return stencil.path.unite(outline->transformed(matrix));
   if (element.tag() == "use") {
-    const Matrix offset =
-        Matrix::translation(readLength(element, element["x"], viewport.x), readLength(element, element["y"], viewport.y));
+    const Matrix offset = Matrix::translation(readLength(element, element["x"], viewport.x),
+                                              readLength(element, element["y"], viewport.y));
     return addToStencil(stencil, element.follow(element.href()), viewport, matrix * offset, depth + 1);
   }
   for (const pugi::xml_node child : element.node().children()) {

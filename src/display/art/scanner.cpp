@@ -68,7 +68,8 @@ int Scanner::wholeNumber() {
 
 std::string_view Scanner::word() {
   atEnd();
-  const auto end = std::find_if(rest_.begin(), rest_.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
+  const auto end =
+      std::find_if(rest_.begin(), rest_.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
   const std::string_view found = rest_.substr(0, end - rest_.begin());
   if (found.empty()) fail("a name");
   rest_.remove_prefix(found.size());

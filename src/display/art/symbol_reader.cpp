@@ -14,9 +14,9 @@ namespace {
 
 /// These say where and when an element's parent holds it.
 constexpr const char* kPlacingAttributes[] = {"data-on", "data-keys", "data-mask", "data-repeat"};
-constexpr std::string_view kOtherClipAttributes[] = {
-    "data-name",  "data-frames", "data-labels", "data-play",     "data-script", "data-touch",
-    "data-items", "data-layer",  "data-layers", "data-fallback", "data-piece",  "data-place"};
+constexpr std::string_view kOtherClipAttributes[] = {"data-name",   "data-frames",   "data-labels", "data-play",
+                                                     "data-script", "data-touch",    "data-items",  "data-layer",
+                                                     "data-layers", "data-fallback", "data-piece",  "data-place"};
 constexpr std::string_view kPlainAttributes[] = {"data-slot",   "data-width", "data-height",
                                                  "data-valign", "data-input", "data-phrase"};
 

@@ -42,8 +42,8 @@ void readKeyValue(Scanner& in, Tween& tween, Tween::Key& key) {
   const double value = in.number();
   (name == "alpha" ? tween.fades : tween.moves) = true;
   const std::pair<std::string_view, double*> targets[] = {
-      {"x", &key.placing.x},          {"y", &key.placing.y},          {"rot", &key.placing.rotation},
-      {"sx", &key.placing.scaleX},    {"sy", &key.placing.scaleY},    {"scale", &key.placing.scaleX},
+      {"x", &key.placing.x},          {"y", &key.placing.y},        {"rot", &key.placing.rotation},
+      {"sx", &key.placing.scaleX},    {"sy", &key.placing.scaleY},  {"scale", &key.placing.scaleX},
       {"scale", &key.placing.scaleY}, {"skew", &key.placing.shear}, {"alpha", &key.alpha}};
   bool known = false;
   for (const auto& [candidate, target] : targets) {

@@ -52,7 +52,8 @@ Brush::Brush(cairo_surface_t* surface, const Box& area, platform::Quality qualit
     cairo_antialias_t antialias;
     double tolerance;
   };
-  constexpr Care kByQuality[] = {{CAIRO_ANTIALIAS_FAST, 0.5}, {CAIRO_ANTIALIAS_GOOD, 0.2}, {CAIRO_ANTIALIAS_BEST, 0.05}};
+  constexpr Care kByQuality[] = {
+      {CAIRO_ANTIALIAS_FAST, 0.5}, {CAIRO_ANTIALIAS_GOOD, 0.2}, {CAIRO_ANTIALIAS_BEST, 0.05}};
   const Care& care = kByQuality[static_cast<int>(quality)];
   cairo_set_antialias(cr_, care.antialias);
   cairo_set_tolerance(cr_, care.tolerance);

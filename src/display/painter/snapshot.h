@@ -19,7 +19,7 @@ struct Node {
   std::uint64_t clip = 0;  ///< With `role`, what the node stands for from frame to frame.
   enum class Role { Picture, Clip, Masked } role = Role::Clip;
   mutable std::uint64_t revision = 0;  ///< The latest of the clip's that still looks like this.
-  std::uint64_t born = 0;  ///< The number of the snapshot that made it.
+  std::uint64_t born = 0;              ///< The number of the snapshot that made it.
 
   Matrix matrix;
   Tint tint;
