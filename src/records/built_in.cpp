@@ -6,7 +6,8 @@
 #include <mutex>
 
 #include "display/art_error.h"
-#include "platform/folders.h"
+#include "display/art_library.h"
+#include "display/stage.h"
 #include "records/character_line.h"
 #include "records/character_record.h"
 #include "state/game_state.h"
@@ -74,10 +75,7 @@ std::string characterFile(const std::string& name) { return "characters/" + name
 
 }  // namespace
 
-const std::string& artFolder(const GameState&) {
-  static const std::string kFolder = platform::artFolder();
-  return kFolder;
-}
+const std::string& artFolder(const GameState& game) { return game.stage.art().folder(); }
 
 const std::string& builtInCharacter(const std::string& art, const std::string& name) {
   return heldOnce(art + "/" + name, [&] {
