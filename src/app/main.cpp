@@ -1,0 +1,18 @@
+#include <exception>
+
+#include "app/game.h"
+#include "app/main_loop.h"
+#include "platform/desktop/desktop_platform.h"
+
+int main() {
+  using namespace dollvane;
+  try {
+    platform::DesktopPlatform desktop;
+    app::Game game(desktop);
+    app::runMainLoop(game, desktop);
+    return 0;
+  } catch (const std::exception& error) {
+    platform::showFatalError(error.what());
+    return 1;
+  }
+}

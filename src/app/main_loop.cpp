@@ -1,0 +1,50 @@
+#include "app/main_loop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/game.h"
+#include "display/painter.h"
+#include "platform/desktop/desktop_platform.h"
+
+namespace dollvane::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// In the background no frame runs, but web replies are still collected and the window still redrawn.
+constexpr int kBackgroundTicksPerSecond = 5;
+
+Clock::duration tickLength(int frameRate) {
+  return Clock::duration(std::chrono::seconds(1)) / (frameRate > 0 ? frameRate : kBackgroundTicksPerSecond);
+}
+
+platform::PixelView viewOf(const display::Image& image) { return {image.pixels.data(), {image.width, image.height}}; }
+
+void handleInputUntil(Clock::time_point deadline, Game& game, platform::Input& input) {
+  do {
+    while (const auto event = input.next()) game.handle(*event);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    input.wait(std::max(0, static_cast<int>(left)));
+  } while (Clock::now() < deadline);
+  while (const auto event = input.next()) game.handle(*event);
+}
+
+}  // namespace
+
+void runMainLoop(Game& game, platform::DesktopPlatform& desktop) {
+  platform::Window& window = desktop.screen();
+  display::Painter painter;
+  for (Clock::time_point nextTick = Clock::now(); !window.exiting();) {
+    const auto changed = painter.paint(game.stage(), window.quality());
+    window.present(viewOf(painter.image()), changed);
+
+    // After a slow frame the game goes on from now, and does not rush to catch up.
+    nextTick = std::max(nextTick + tickLength(window.frameRate()), Clock::now());
+    handleInputUntil(nextTick, game, desktop.input());
+    game.tick();
+    desktop.input().tickPassed();
+  }
+}
+
+}  // namespace dollvane::app

@@ -1,0 +1,63 @@
+#include "bench/figure.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "play/script.h"
+
+namespace dollvane::bench {
+namespace {
+
+constexpr int kFrames = 61;
+
+template <class Painter>
+auto measureFrames(const std::string& script, const std::function<void(play::Player&, int)>& beforeFrame) {
+  return [=](benchmark::State& state) {
+    play::Player player({.device = {.screen = kScreen}});
+    play::runScript(player, script);
+    Painter painter;
+    const auto paint = [&] { painter.paint(player.stage(), player.platform().screen().quality()); };
+    paint();
+
+    int frame = 0;
+    return medianMs(state, [&] {
+      beforeFrame(player, frame++);
+      player.tick();
+      paint();
+    });
+  };
+}
+
+}  // namespace
+
+Figure::Figure(const std::string& name, int samples, std::function<double(benchmark::State&)> measure) {
+  const auto run = [=](benchmark::State& state) {
+    try {
+      const double figure = measure(state);
+      state.counters[name] = figure;
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+    }
+  };
+  benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(samples);
+}
+
+FrameFigures::FrameFigures(const std::string& name, const std::string& script,
+                           const std::function<void(play::Player&, int)>& beforeFrame) {
+  const Figure painted(name + "_ms", kFrames, measureFrames<display::Painter>(script, beforeFrame));
+  const Figure plain(name + "_plain_ms", kFrames, measureFrames<display::PlainPainter>(script, beforeFrame));
+}
+
+double medianMs(benchmark::State& state, const std::function<void()>& work) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> times;
+  while (state.KeepRunning()) {
+    const Clock::time_point start = Clock::now();
+    work();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::ranges::sort(times);
+  return times.at(times.size() / 2);
+}
+
+}  // namespace dollvane::bench

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/game.h"
+#include "display/painter.h"
+#include "platform/headless/headless_platform.h"
+
+namespace dollvane::play {
+
+struct PlayerOptions {
+  platform::HeadlessOptions device;
+  /// The web service's base address: the four requests go to /version, /feed, /add and /get below it.
+  std::string service;
+};
+
+/// Plays the whole game headless, as a person would: with the real art, hit tests, store and web client. Points are
+/// in design coordinates. Whatever cannot be done throws a std::runtime_error that says why.
+class Player {
+ public:
+  explicit Player(PlayerOptions options = {});
+
+  /// `restart` makes a new state and a new stage; the platform stays.
+  GameState& game() { return game_->state(); }
+  display::Stage& stage() { return game_->stage(); }
+  platform::HeadlessPlatform& platform() { return platform_; }
+
+  /// Runs frames without painting them.
+  void tick(int frames = 1);
+  /// Runs frames until both fades rest and no web request is out. Waiting for a reply takes no frames, so the
+  /// network's speed does not change what happens.
+  void settle();
+
+  void send(const platform::Event& event) { game_->handle(event); }
+  void press(display::Point point);
+  void move(display::Point point) { touch(platform::TouchPhase::Move, point); }
+  void release() { touch(platform::TouchPhase::Release, finger_); }
+  /// Press, one frame, release, one frame.
+  void tap(display::Point point);
+
+  /// Closes the window and starts anew on the same store.
+  void restart();
+  /// Paints the screen as it is now.
+  const display::Image& look();
+
+  /// The clip at a path of names; it is an error if there is none.
+  display::Clip& clip(std::string_view path);
+
+ private:
+  void start();
+  void touch(platform::TouchPhase phase, display::Point point);
+  void awaitReplies();
+  /// The name of a fade that is not at rest.
+  std::optional<std::string> busyFade();
+
+  PlayerOptions options_;
+  platform::HeadlessPlatform platform_;
+  std::optional<app::Game> game_;
+  std::optional<display::Painter> painter_;
+  display::Point finger_;
+};
+
+}  // namespace dollvane::play
