@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/main_loop.h"
+#include "app/window_icon.h"
 #include "platform/desktop/desktop_platform.h"
 
 int main() {
@@ -9,6 +10,7 @@ int main() {
   try {
     platform::DesktopPlatform desktop;
     app::Game game(desktop);
+    app::setWindowIcon(desktop.screen(), game.stage().art());
     app::runMainLoop(game, desktop);
     return 0;
   } catch (const std::exception& error) {
