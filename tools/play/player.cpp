@@ -59,7 +59,7 @@ void Player::awaitReplies() {
 std::optional<std::string> Player::busyFade() {
   for (const char* name : {"fadex", "fadexx"}) {
     const display::Clip* fade = stage().find(name);
-    if (fade && (fade->frame() != kFadeRestFrame || fade->playing())) return name;
+    if (fade && (fade->frame() > kFadeRestFrame || fade->playing())) return name;
   }
   return std::nullopt;
 }
