@@ -21,9 +21,7 @@ struct Image {
   void writePng(const std::string& file) const;
 };
 
-struct PixelRect {
-  int x, y, width, height;
-};
+using platform::PixelRect;
 
 /// Paints a stage, frame after frame, doing as little as it can: it repaints only what changed, keeps what did not as
 /// bitmaps, and shares the work among threads.
