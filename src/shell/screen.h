@@ -1,0 +1,15 @@
+#pragma once
+
+#include "state/game_state.h"
+
+namespace dollvane::shell {
+
+/// Sets the rendering quality by `lag`.
+void applyQuality(GameState& game);
+/// One step finer than that, for the view modes.
+void raiseQuality(GameState& game);
+
+/// Turns the screen for `layout`. In landscape it also picks the ratio that suits the device.
+void changelayout(GameState& game);
+
+}  // namespace dollvane::shell
