@@ -1,9 +1,9 @@
 #include "app/wiring.h"
 
-#include "state/game_state.h"
+#include "shell/shell.h"
 
 namespace dollvane::app {
 
-void wire([[maybe_unused]] GameState& game) {}
+void wire(GameState& game) { shell::install(game); }
 
 }  // namespace dollvane::app

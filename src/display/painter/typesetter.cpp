@@ -129,7 +129,8 @@ Box caretOf(PangoLayout* layout, std::size_t index) {
 }  // namespace
 
 struct Typesetter::Fonts {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  /// Unbounded, because Cairo leaves out the letters that lie far outside a surface.
+  cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
   cairo_t* cr = cairo_create(surface);
   PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
 
