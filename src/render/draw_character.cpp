@@ -1,0 +1,115 @@
+#include "render/draw_character.h"
+
+#include <cmath>
+
+#include "display/clip.h"
+#include "render/animations.h"
+#include "render/gloves.h"
+#include "render/layers.h"
+#include "render/skin.h"
+#include "render/stacking.h"
+#include "state/numbers.h"
+
+namespace dollvane::render {
+namespace {
+
+using display::Clip;
+
+/// The eye's white, and the mask that keeps the eyeball inside it, follow the eye shape.
+void showEyeWhite(Clip& eyeshape, const Part& part) {
+  Clip& eye = *eyeshape.parent();
+  eye["sclera"].setVisible(part.x != 0);
+  for (Clip* white : {&eye["sclera"], &eye["maskx"]}) {
+    white->gotoAndStop(part.x);
+    white->setPlacing(placingOf(part));
+  }
+}
+
+display::Placing posed(const Part& part, const Passes& passes) {
+  display::Placing placing = placingOf(part);
+  if (passes.plainPose) placing.x = placing.y = placing.rotation = 0;
+  return placing;
+}
+
+void showPart(Clip& clip, const PartInfo& info, const Part& part, const Passes& passes) {
+  if (info.layers == Layers::segment) return clip.setPlacing(posed(part, passes));
+
+  const bool alwaysShown = info.leastItem > 0 || info.family == Family::hairlight;
+  clip.setVisible(alwaysShown || part.x != 0);
+  if (info.family == Family::glove) return;
+  showItem(clip, info, part.x);
+
+  if (info.family == Family::hand) {
+    for (Clip* layer : layersOf(clip, info)) layer->setPlacing(posed(part, passes));
+    clip["glove"].setPlacing(posed(part, passes));
+  } else if (info.hasPlacement()) {
+    for (Clip* layer : layersOf(clip, info)) layer->setPlacing(placingOf(part));
+  }
+  if (info.layers == Layers::eyeShape) showEyeWhite(clip, part);
+}
+
+/// The clip that takes a part's shear lies above its layers: it is the part's own, or the slot around that.
+std::string_view skewHolder(const PartInfo& info, std::string_view path) {
+  const bool inSlot = info.layers == Layers::segment || info.layers == Layers::whole ||
+                      info.layers == Layers::eyeShape || isAnimated(info.id);
+  return inSlot ? path.substr(0, path.rfind('.')) : path;
+}
+
+double baseScale(Family family) {
+  switch (family) {
+    case Family::fronthair:
+    case Family::rearhair:
+    case Family::ahoge:
+    case Family::hat:
+    case Family::other:
+    case Family::glasses:
+    case Family::faceacc: return 0.7855;
+    case Family::sidehair: return 0.8336;
+    case Family::backhair:
+    case Family::ponytail: return 0.816;
+    case Family::eyeshape: return 0.7887;
+    default: return 1;
+  }
+}
+
+void checkskew(Clip& holder, double scale, const Part& part) {
+  constexpr double kRadiansPerStep = 0.03;
+  holder.setMatrix({scale, std::tan(part.skewy * kRadiansPerStep), std::tan(part.skewx * kRadiansPerStep), scale,
+                    holder.x(), holder.y()});
+}
+
+void drawPart(Clip& rig, const PartInfo& info, const Character& character, const Passes& passes) {
+  const Part& part = character[info.id];
+  for (const std::string_view path : info.clips) {
+    if (!passes.fullBody() && (info.lowerBody || path.starts_with("tail."))) continue;
+    Clip& clip = rig[path];
+    if (passes.items) showPart(clip, info, part, passes);
+    if (passes.colours) {
+      colourLayers(clip, info, character);
+      if (info.layers == Layers::eyeShape) (*clip.parent())["sclera"].setTint(colourFromHex(part.colx[4]));
+    }
+    if (passes.skews && info.hasSkew()) checkskew(rig[skewHolder(info, path)], baseScale(info.family), part);
+    fadeLayers(clip, info.layers, character);
+  }
+}
+
+}  // namespace
+
+void drawCharacter(Clip& holder, const Character& character, const Passes& passes) {
+  Clip& rig = holder["char"];
+  stackClips(rig, character, passes);
+  drawSkin(rig, character, passes);
+  for (const PartInfo& info : partTable()) drawPart(rig, info, character, passes);
+  if (passes.items) updategloves(rig, character);
+
+  if (!passes.fullBody()) {
+    rig.setScale(character.heightxx * 0.005 + 0.85, character.heightyx * 0.005 + 0.85);
+  } else if (passes.items) {
+    rig.setScale(character.heightxx * 0.025 + 0.5, character.heightyx * 0.025 + 0.5);
+    if (passes.restartAnimations) restartAnimations(rig, character);
+  }
+  if (passes.colours) rig.setTint(colourFromHex(character.tintcolx), twentieths(character.tintcharx));
+  rig.setAlpha(twentieths(character.allalphax));
+}
+
+}  // namespace dollvane::render

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "state/groups/render.h"
+
+namespace dollvane::render {
+
+/// What one drawing of a character does. A pass that is left out leaves the rig as the last drawing left it.
+struct Passes {
+  /// A bust leaves the legs, the tails and the shadow alone.
+  RigKind kind = RigKind::fullBody;
+  bool items = true;
+  bool colours = true;
+  bool skews = true;
+  bool restartAnimations = false;
+  /// Every segment stands at its joint, unturned.
+  bool plainPose = false;
+
+  bool fullBody() const { return kind == RigKind::fullBody; }
+};
+
+}  // namespace dollvane::render

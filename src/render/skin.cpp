@@ -1,0 +1,71 @@
+#include "render/skin.h"
+
+#include "display/clip.h"
+#include "render/layers.h"
+
+namespace dollvane::render {
+namespace {
+
+enum Limb : unsigned {
+  kTorso = 1 << 0,
+  kFrontShoulder = 1 << 1,
+  kBackShoulder = 1 << 2,
+  kFrontHand = 1 << 3,
+  kBackHand = 1 << 4,
+  kFrontThigh = 1 << 5,
+  kBackThigh = 1 << 6,
+  kFrontFoot = 1 << 7,
+  kBackFoot = 1 << 8,
+};
+constexpr unsigned kFrontArm = kFrontShoulder | kFrontHand;
+constexpr unsigned kBackArm = kBackShoulder | kBackHand;
+constexpr unsigned kFrontLeg = kFrontThigh | kFrontFoot;
+constexpr unsigned kBackLeg = kBackThigh | kBackFoot;
+constexpr unsigned kArms = kFrontArm | kBackArm;
+constexpr unsigned kLegs = kFrontLeg | kBackLeg;
+
+/// What each value of `skindisplayx` hides.
+// clang-format off
+constexpr unsigned kHidden[] = {
+    0,         kArms,      kLegs,    kTorso,    kFrontArm | kFrontLeg, kBackArm | kBackLeg,
+    kFrontArm, kFrontHand, kBackArm, kBackHand,
+    kFrontLeg, kFrontFoot, kBackLeg, kBackFoot, kArms | kLegs,         kArms | kLegs | kTorso,
+};
+// clang-format on
+
+struct Piece {
+  Limb limb;
+  std::string_view path;
+};
+
+constexpr Piece kPieces[] = {
+    {kTorso, "body.body.skinx"},
+    {kFrontShoulder, "shoulder.shoulder.skinx"},
+    {kBackShoulder, "backshoulder.shoulder.skinx"},
+    {kFrontHand, "handx.handx.handx"},
+    {kFrontHand, "handx.handx.handx.handx"},
+    {kBackHand, "backhand.handx.handx"},
+    {kBackHand, "backhand.handx.handx.handx"},
+    {kFrontThigh, "thigh.thigh.skinx"},
+    {kBackThigh, "backthigh.thigh.skinx"},
+    {kFrontFoot, "foot.foot.skinx"},
+    {kBackFoot, "backfoot.foot.skinx"},
+};
+
+}  // namespace
+
+void drawSkin(display::Clip& rig, const Character& character, const Passes& passes) {
+  const int mode = character.skindisplayx;
+  for (const auto& [limb, path] : kPieces) {
+    if (!passes.fullBody() && (limb & kLegs)) continue;
+    display::Clip& piece = rig[path];
+    if (mode >= 0 && mode < std::ssize(kHidden)) {
+      // The layers are hidden one by one, because a forearm and a hand hold a glove as well.
+      for (const char* layer : {"c1", "c2", "c3"}) piece[layer].setVisible(!(kHidden[mode] & limb));
+    }
+    if (passes.colours) colourSkin(piece, character);
+    fadeLayers(piece, Layers::skin, character);
+  }
+}
+
+}  // namespace dollvane::render
