@@ -16,13 +16,13 @@ struct Animated {
 
 // The tails really follow `wingsanix`, and the wings `skindisplayx`: stored characters rely on it.
 constexpr Animated kAnimated[] = {
-    {PartId::fronthair, &Character::fhairanix}, {PartId::ahoge, &Character::fhairanix},
-    {PartId::sidehair1, &Character::fhairanix}, {PartId::sidehair2, &Character::fhairanix},
-    {PartId::backhair, &Character::bhairanix},  {PartId::ponytail1, &Character::bhairanix},
-    {PartId::ponytail2, &Character::bhairanix}, {PartId::cape1, &Character::capetailanix},
-    {PartId::cape2, &Character::capetailanix},  {PartId::tail1, &Character::wingsanix},
-    {PartId::tail2, &Character::wingsanix},     {PartId::wing1, &Character::skindisplayx},
-    {PartId::wing3, &Character::skindisplayx},  {PartId::wing2, &Character::skindisplayx, true},
+    {PartId::fronthair, &Character::fhairanix},      {PartId::ahoge, &Character::fhairanix},
+    {PartId::sidehair1, &Character::fhairanix},      {PartId::sidehair2, &Character::fhairanix},
+    {PartId::backhair, &Character::bhairanix},       {PartId::ponytail1, &Character::bhairanix},
+    {PartId::ponytail2, &Character::bhairanix},      {PartId::cape1, &Character::capetailanix},
+    {PartId::cape2, &Character::capetailanix},       {PartId::tail1, &Character::wingsanix},
+    {PartId::tail2, &Character::wingsanix},          {PartId::wing1, &Character::skindisplayx},
+    {PartId::wing3, &Character::skindisplayx},       {PartId::wing2, &Character::skindisplayx, true},
     {PartId::wing4, &Character::skindisplayx, true},
 };
 

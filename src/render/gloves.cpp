@@ -19,7 +19,8 @@ GloveFrames gloveFrames(int glove, int hand) {
 }
 
 void updategloves(display::Clip& rig, const Character& character) {
-  for (const auto& [glove, hand] : {std::pair(PartId::glove1, PartId::hand1), std::pair(PartId::glove2, PartId::hand2)}) {
+  for (const auto& [glove, hand] :
+       {std::pair(PartId::glove1, PartId::hand1), std::pair(PartId::glove2, PartId::hand2)}) {
     const PartInfo& info = partInfo(glove);
     const GloveFrames frames = gloveFrames(character[glove].x, character[hand].x);
     showItem(rig[info.clips[0]], info, frames.forearm);

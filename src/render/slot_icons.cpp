@@ -58,10 +58,10 @@ void drawSlotIcon(Clip& icon, const Character& character) {
   using enum PartId;
   const Character& c = character;
   const std::pair<const char*, const std::string&> tints[] = {
-      {"skinc1", c.skincolx[1]},          {"skinc2", c.skincolx[3]},          {"eyebrowc1", c[eyebrow1].colx[2]},
-      {"eyebrowc2", c[eyebrow2].colx[2]}, {"eyec1", c[eyeball1].colx[1]},     {"eyec2", c[eyeball1].colx[2]},
-      {"eyec3", c[eyeball1].colx[3]},     {"eyec4", c[eyeshape1].colx[1]},    {"eye2c1", c[eyeball2].colx[1]},
-      {"eye2c2", c[eyeball2].colx[2]},    {"eye2c3", c[eyeball2].colx[3]},    {"eye2c4", c[eyeshape2].colx[1]},
+      {"skinc1", c.skincolx[1]},          {"skinc2", c.skincolx[3]},       {"eyebrowc1", c[eyebrow1].colx[2]},
+      {"eyebrowc2", c[eyebrow2].colx[2]}, {"eyec1", c[eyeball1].colx[1]},  {"eyec2", c[eyeball1].colx[2]},
+      {"eyec3", c[eyeball1].colx[3]},     {"eyec4", c[eyeshape1].colx[1]}, {"eye2c1", c[eyeball2].colx[1]},
+      {"eye2c2", c[eyeball2].colx[2]},    {"eye2c3", c[eyeball2].colx[3]}, {"eye2c4", c[eyeshape2].colx[1]},
       {"mouthc1", c[mouth].colx[4]},      {"c6", c[hairlight1].colx[1]}};
   for (const auto& [layer, colour] : tints) icon[layer].setTint(colourFromHex(colour));
   icon["eyec3"].setAlpha(twentieths(c[eyeball1].alpha));
