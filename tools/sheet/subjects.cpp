@@ -31,12 +31,12 @@ constexpr std::string_view kModel =
 /// Bright clothes on light skin, then black ones on dark skin.
 constexpr std::string_view kSchemes[] = {
     "everycol 2F9E96 F7C04A 1B2A55 1E3F4A; haircol EF7A5C FFB07F 8C2244 6E2436 2F9E96; hairlightcol FFD9B5; "
-    "skincol FFE6D6 F6C6B4 A8604F; eyeshapecol 40211C A8604F 6E2436 FFFFFF; eyeballcol 2F9E96 9BF0C8 14525C 14404A; "
-    "pupilcol 14404A 9BF0C8; eyebrowcol B8503C 6E2436; pantscol 4A5FA5 DCE6FF 1B1D4E 232B55; "
+    "skincol FFE6D6 F6C6B4 A8604F; eyeshapecol 40211C 6E2436 6E2436 FFFFFF; eyeballcol 2F9E96 1B6A70 9BF0C8 14404A; "
+    "pupilcol 14404A 0B2630; eyebrowcol B8503C 6E2436; pantscol 4A5FA5 DCE6FF 1B1D4E 232B55; "
     "shoecol B8404D FFF6EA 40102A 5A1E2C; faceacc1col F58E9A FFF6EA 8C2244 A8604F",
     "everycol 34303F F2665E 000000 120F18; haircol 3D2A44 6A4A7C 000000 1C1222 F7C04A; hairlightcol 8A6299; "
-    "skincol 9A6140 7E4A33 40211C; eyeshapecol 1C1222 40211C 40211C FFFFFF; eyeballcol B57A22 F7C04A 59301C 40211C; "
-    "pupilcol 40211C F7C04A; eyebrowcol 3D2A44 1C1222; pantscol F4F4F8 8FB4F2 1B1D4E 55557A; "
+    "skincol 9A6140 7E4A33 40211C; eyeshapecol 1C1222 40211C 40211C FFFFFF; eyeballcol B57A22 7A4A1C F7C04A 40211C; "
+    "pupilcol 59301C 2A1410; eyebrowcol 3D2A44 1C1222; pantscol F4F4F8 8FB4F2 1B1D4E 55557A; "
     "shoecol F4F4F8 F2665E 1B1D4E 55557A"};
 constexpr std::string_view kEveryScheme =
     "eyelightcol FFFFFF; shadowcol 3B2450; shadowalpha 4; mouthcol DC6969 FFFFFF 5A1424 6E2436";
