@@ -1,9 +1,15 @@
 #include "app/wiring.h"
 
+#include "presets/presets.h"
 #include "shell/shell.h"
+#include "wenza/wenza.h"
 
 namespace dollvane::app {
 
-void wire(GameState& game) { shell::install(game); }
+void wire(GameState& game) {
+  shell::install(game);
+  presets::install(game);
+  wenza::install(game);
+}
 
 }  // namespace dollvane::app

@@ -105,17 +105,26 @@ const std::string& builtInPose(const std::string& art, int number) {
   });
 }
 
-const std::vector<TableRow>& builtInTable(const std::string& art, const std::string& name) {
+const std::vector<TableSection>& builtInSections(const std::string& art, const std::string& name) {
   return heldOnce(art + "/" + name, [&] {
-    std::vector<TableRow> rows;
-    readLines(art, characterFile("tables/" + name), [&](std::string_view character, std::string_view rest) {
-      rows.push_back({std::string(character), std::string(rest)});
-      if (!std::filesystem::exists(art + "/" + characterFile(rows.back().name))) {
-        throw std::invalid_argument("there is no character " + rows.back().name);
+    const std::string file = characterFile("tables/" + name);
+    std::vector<TableSection> sections;
+    readLines(art, file, [&](std::string_view first, std::string_view rest) {
+      if (first == "==") return sections.push_back({std::string(rest), {}});
+      const std::string character(first);
+      if (!std::filesystem::exists(art + "/" + characterFile(character))) {
+        throw std::invalid_argument("there is no character " + character);
       }
+      if (sections.empty()) sections.emplace_back();
+      sections.back().rows.push_back({character, std::string(rest)});
     });
-    return rows;
+    if (sections.empty()) throw display::ArtError(file + ": the table is empty");
+    return sections;
   });
+}
+
+const std::vector<TableRow>& builtInTable(const std::string& art, const std::string& name) {
+  return builtInSections(art, name).front().rows;
 }
 
 }  // namespace dollvane::records

@@ -27,7 +27,16 @@ struct TableRow {
   std::string rest;
 };
 
-/// The rows of characters/tables/NAME.txt.
+/// The rows under one heading of a table.
+struct TableSection {
+  std::string title;
+  std::vector<TableRow> rows;
+};
+
+/// The sections of characters/tables/NAME.txt. Rows before any heading make a section without a title.
+const std::vector<TableSection>& builtInSections(const std::string& art, const std::string& name);
+
+/// The rows of a table that has no headings.
 const std::vector<TableRow>& builtInTable(const std::string& art, const std::string& name);
 
 }  // namespace dollvane::records

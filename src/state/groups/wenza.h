@@ -7,6 +7,8 @@
 
 namespace dollvane {
 
+inline constexpr int kTierCount = 6;
+
 enum class BestRarity { ordinary = 1, fiveStars = 2, sixStars = 3 };
 
 /// Where a unit is drawn: on the large rig, or on card `ii`.
@@ -17,7 +19,7 @@ struct WenzaFields {
   /// How many copies of each unit the player owns.
   Numbered<int, 600> unitx = {1};
   /// Units in each star tier: `max1stars` to `max6stars`.
-  Numbered<int, 6> maxstars = {10, 10, 10, 10, 20, 10};
+  Numbered<int, kTierCount> maxstars = {10, 10, 10, 10, 20, 10};
 
   std::string udata;       ///< The record last looked up.
   std::string unitstring;  ///< The record of the unit on show.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/game_state.h"
+
+namespace dollvane::wenza {
+
+// The units are the prizes of the draw: the characters of art/characters/tables/units.txt, numbered by tier.
+
+/// Puts the record of unit `slot` into `udata`. A number that holds no character gives a placeholder, and one that is
+/// no unit number changes nothing.
+void pickunitgo(GameState& game);
+
+/// Reads a unit into the working character, and its record into `udata`. The current slot stays what it was.
+void readUnit(GameState& game, int unit);
+
+}  // namespace dollvane::wenza
