@@ -10,6 +10,8 @@ using RecentColours = Numbered<std::string, 20>;
 using FavouriteSet = Numbered<std::string, 24>;
 using FavouriteColours = Numbered<FavouriteSet, 15>;
 
+enum class ColourView { picker = 1, palette = 2 };
+
 RecentColours startRecentColours();
 FavouriteColours startFavouriteColours();
 
@@ -21,7 +23,8 @@ struct ColourFields {
 
   /// The colour being edited: a colour slot of the character, or 1 to 6 for a background colour.
   int choosecolor = 0;
-  int colorpage = 1;
+  ColourView colorpage = ColourView::picker;
+  int checkcolor = 0;  ///< The palette's cell that the slot was last given; 0 is none.
 };
 
 }  // namespace dollvane
