@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "editor/editor.h"
 #include "presets/presets.h"
 #include "shell/shell.h"
 #include "wenza/wenza.h"
@@ -8,6 +9,7 @@ namespace dollvane::app {
 
 void wire(GameState& game) {
   shell::install(game);
+  editor::install(game);
   presets::install(game);
   wenza::install(game);
 }

@@ -18,7 +18,8 @@ void colupdate(GameState& game) {
 }
 
 void coloralpha(GameState& game) {
-  const CharacterField* opacity = findCharacterField(game.editor.changex);
+  const ColourSlot* slot = findSlot(game.colour.choosecolor);
+  const CharacterField* opacity = slot ? findCharacterField(slot->opacity) : nullptr;
   if (!opacity) return;
   game.stage["custx.opacx.numx"].setText(std::to_string(opacity->number(game.character) * 5LL) + "%");
 }

@@ -89,10 +89,9 @@ void offer(Search& search, HomeFields& g) {
 
 void offer(Search& search, EditorFields& g) {
   FIELDS(g.custpage, g.oldcustpage, g.zoomonce, g.changeicon, g.undostring);
-  FIELDS(g.changex, g.changex2, g.oldchangex, g.changetype, g.changedir);
   FIELDS(g.presettypepage, g.presetpage, g.maxpresets, g.maxpresetspage, g.changepreset);
   FIELDS(g.posetypepage, g.posepagex, g.maxposepage, g.updateposes);
-  FIELDS(g.itempage, g.maxitempage, g.onetime);
+  FIELDS(g.itempage, g.maxitempage);
 }
 
 void offer(Search& search, ColourFields& g) { FIELDS(g.rcolor, g.fcolor, g.favset, g.choosecolor, g.colorpage); }

@@ -4,6 +4,7 @@
 
 #include "state/flag.h"
 #include "state/numbered.h"
+#include "state/parts.h"
 
 namespace dollvane {
 
@@ -15,20 +16,6 @@ enum class CustomizerPage {
 };
 // clang-format on
 
-/// Which limits the value stepper keeps.
-enum class ChangeKind { option = 1, scale, position, rotation, skew };
-
-enum class ChangeDirection {
-  decrease = 1,
-  increase,
-  upLeft,
-  upRight,
-  downLeft,
-  downRight,
-  opacityDecrease = 9,
-  opacityIncrease,
-};
-
 /// The customizer.
 struct EditorFields {
   CustomizerPage custpage = CustomizerPage::closed;
@@ -36,13 +23,10 @@ struct EditorFields {
   Flag zoomonce = Flag::off;                            ///< The next redraw aims the camera.
   Flag changeicon = Flag::off;                          ///< The next redraw draws the slot icon.
   std::string undostring;
+  Flag confirmed = Flag::off;  ///< The player has agreed to the page's request on this visit.
 
-  // The value stepper: the fields that it steps, by name, and how.
-  std::string changex;
-  std::string changex2;
-  std::string oldchangex;
-  ChangeKind changetype = ChangeKind::option;
-  ChangeDirection changedir = ChangeDirection::decrease;
+  PartId changex = PartId::headshape;  ///< The part in the item picker.
+  PartId adjustx = PartId::head;       ///< The part on the adjust page.
 
   // The presets page.
   int presettypepage = 1;  ///< The category.
@@ -60,7 +44,6 @@ struct EditorFields {
   // The item picker.
   int itempage = 1;
   int maxitempage = 1;
-  Flag onetime = Flag::off;  ///< The next redraw turns to the page of the item worn.
 };
 
 }  // namespace dollvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "state/game_state.h"
+
+/// The customizer: the panel `custx` of the home scene, in which the player edits the working character.
+namespace dollvane::editor {
+
+void install(GameState& game);
+
+/// Moves the panel to the page that `custpage` names, or closes it, and draws that page. Every edit ends in this.
+void updatecustinfo(GameState& game);
+/// Sets `custpage` and draws it.
+void showPage(GameState& game, CustomizerPage page);
+
+/// Stores the working character, and keeps that record as the one snapshot that the undo button brings back.
+void saveundostring(GameState& game);
+
+/// What one step of a held arrow does to one field.
+struct Step {
+  int* field;
+  int by;
+  /// A step past one limit starts again at the other.
+  int least = std::numeric_limits<int>::min();
+  int most = std::numeric_limits<int>::max();
+  /// These then take the same value, as the right sleeve follows the left.
+  std::vector<int*> copies = {};
+};
+
+/// Starts the value stepper. On the next frame, and then ever faster until the finger is lifted, it makes these steps,
+/// runs `afterStep`, and redraws the page and the character with the render flags as they stand.
+void changego(GameState& game, std::vector<Step> steps, std::function<void()> afterStep = {});
+
+/// Runs `everyFrame` until the finger is lifted, while the hold blocker keeps all other touches away. A hold also ends
+/// with its page, with its scene and when the app goes to the background.
+void startHold(GameState& game, std::function<void()> everyFrame);
+/// Ends the hold, if there is one, and clears the page's marker.
+void endHold(GameState& game);
+
+}  // namespace dollvane::editor

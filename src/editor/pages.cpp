@@ -1,0 +1,76 @@
+#include "editor/pages.h"
+
+#include <utility>
+
+#include "editor/panel.h"
+
+namespace dollvane::editor {
+namespace {
+
+// clang-format off
+constexpr PageFrame kPresets  {"presets",      "presetsel",   setUpPresetsPage,  drawPresetsPage};
+constexpr PageFrame kBody     {"body",         "bodysel",     setUpBodyPage,     drawBodyPage};
+constexpr PageFrame kPose     {"pose",         "posesel2",    setUpPosePage,     drawPosePage};
+constexpr PageFrame kMore     {"more",         "moresel",     setUpMorePage,     drawMorePage};
+constexpr PageFrame kAssets   {"assets",       "assetsel",    setUpAssetPage,    drawAssetPage};
+constexpr PageFrame kProfile  {"profile",      "profilesel",  setUpProfilePage,  drawProfilePage};
+constexpr PageFrame kPicker   {"itempick",     "itempicksel", setUpPickerPage,   drawPickerPage};
+constexpr PageFrame kAdjust   {"adjust",       "adjustsel",   setUpAdjustPage,   drawAdjustPage};
+constexpr PageFrame kExchange {"importexport", "",            setUpExchangePage, drawExchangePage};
+// The colour feature has scripts of its own on this frame and on "colors2".
+constexpr PageFrame kColours  {"colors",       "",            Hooks::nothing,    Hooks::nothing};
+
+/// In the order of CustomizerPage.
+const Page kPages[] = {
+  // frame    title           portrait 4:3     16:9
+  {kPresets,  "Presets",      {{2, 9}, {4, 6}, {5, 5}}},
+  {kBody,     "Body 1/3",     {{2, 9}, {4, 6}, {5, 5}}},
+  {kPose,     "Body 2/3",     {{2, 9}, {4, 6}, {5, 5}}},
+  {kMore,     "Body 3/3",     {{2, 9}, {4, 6}, {5, 5}}},
+  {kAssets,   "Hair 1/2",     {{5, 5}, {6, 4}, {7, 2}}},
+  {kAssets,   "Hair 2/2",     {{5, 5}, {6, 4}, {7, 2}}},
+  {kAssets,   "Face 1/2",     {{5, 5}, {8, 1}, {8, 1}}},
+  {kAssets,   "Face 2/2",     {{5, 5}, {8, 1}, {8, 1}}},
+  {kAssets,   "Head 1/2",     {{4, 6}, {4, 6}, {5, 5}}},
+  {kAssets,   "Head 2/2",     {{4, 6}, {4, 6}, {5, 5}}},
+  {kAssets,   "Upper 1/2",    {{5, 7}, {4, 6}, {5, 5}}},
+  {kAssets,   "Upper 2/2",    {{5, 7}, {4, 6}, {5, 5}}},
+  {kAssets,   "Lower 1/2",    {{6, 9}, {4, 6}, {5, 5}}},
+  {kAssets,   "Lower 2/2",    {{6, 9}, {4, 6}, {5, 5}}},
+  {kAssets,   "Extra 1/3",    {{2, 9}, {4, 6}, {5, 5}}},
+  {kAssets,   "Extra 2/3",    {{2, 9}, {4, 6}, {5, 5}}},
+  {kAssets,   "Extra 3/3",    {{2, 9}, {4, 6}, {5, 5}}},
+  {kProfile,  "Profile",      {{2, 9}, {4, 6}, {5, 5}}},
+  {kPicker},
+  {kAdjust},
+  {kColours},
+  {kExchange, "Import & Export"},
+};
+// clang-format on
+
+void arrive(GameState& game, const PageFrame& frame) {
+  const CustomizerPage page = game.editor.custpage;
+  // The import and export page keeps the profile page's snapshot, so that an import can be undone.
+  const bool undoable = isMainPage(page) || page == CustomizerPage::importExport;
+  panel(game)["slotx"].setVisible(undoable);
+  panel(game)["undox"].setVisible(undoable);
+  if (!frame.marker.empty()) panel(game)[frame.marker].gotoAndStop("none");
+  if (isMainPage(page)) saveundostring(game);
+  game.editor.confirmed = Flag::off;
+  frame.setUp(game);
+}
+
+}  // namespace
+
+const Page& pageInfo(CustomizerPage page) { return kPages[static_cast<int>(page) - 1]; }
+
+void addPageScripts(GameState& game) {
+  const PageFrame* last = nullptr;
+  for (const Page& page : kPages) {
+    if (&page.frame == std::exchange(last, &page.frame)) continue;
+    game.stage.scripts().add("customizer", std::string(page.frame.label),
+                             [&game, &page](display::Clip&) { arrive(game, page.frame); });
+  }
+}
+
+}  // namespace dollvane::editor

@@ -1,0 +1,102 @@
+#include "editor/stepper.h"
+
+#include <algorithm>
+
+#include "editor/pages.h"
+#include "editor/panel.h"
+#include "editor/wardrobe.h"
+#include "state/character_fields.h"
+#include "state/numbers.h"
+
+namespace dollvane::editor {
+namespace {
+
+/// A held arrow steps at once, and then after 6, 5, 4, 3, 2, 2, ... frames.
+class HoldRepeat {
+ public:
+  bool due() {
+    if (--framesLeft_ > 0) return false;
+    framesLeft_ = wait_;
+    wait_ = std::max(wait_ - 1, kShortestWait);
+    return true;
+  }
+
+ private:
+  static constexpr int kShortestWait = 2;
+  int framesLeft_ = 0;
+  int wait_ = 6;
+};
+
+void make(const Step& step) {
+  *step.field = stepped(*step.field, step.by, step.least, step.most);
+  for (int* copy : step.copies) *copy = *step.field;
+}
+
+std::pair<int, int> limitsOf(Attribute attribute) {
+  switch (attribute) {
+    case Attribute::xscale:
+    case Attribute::yscale: return {-40, 40};
+    case Attribute::rot: return {0, 360};
+    case Attribute::skewx:
+    case Attribute::skewy: return {-30, 30};
+    default: return {-1000, 1000};
+  }
+}
+
+struct Partner {
+  PartId leader;
+  Attribute attribute;
+  PartId follower;
+  int sign;  ///< -1 where the follower is a mirror image.
+};
+
+constexpr Partner kPartners[] = {
+    {PartId::body, Attribute::xpos, PartId::head, +1},
+    {PartId::body, Attribute::ypos, PartId::head, +1},
+    {PartId::eyeshape1, Attribute::ypos, PartId::eyeshape2, +1},
+    {PartId::eyeshape1, Attribute::xscale, PartId::eyeshape2, -1},
+    {PartId::eyeshape1, Attribute::yscale, PartId::eyeshape2, +1},
+    {PartId::eyeshape1, Attribute::rot, PartId::eyeshape2, -1},
+    {PartId::eyeshape1, Attribute::skewx, PartId::eyeshape2, +1},
+    {PartId::eyeshape1, Attribute::skewy, PartId::eyeshape2, -1},
+};
+
+}  // namespace
+
+void changego(GameState& game, std::vector<Step> steps, std::function<void()> afterStep) {
+  // The stage runs a copy of a tick handler, so the schedule cannot live in the handler itself.
+  const auto schedule = std::make_shared<HoldRepeat>();
+  startHold(game, [&game, schedule, steps = std::move(steps), afterStep = std::move(afterStep)] {
+    if (!schedule->due()) return;
+    for (const Step& step : steps) make(step);
+    if (afterStep) afterStep();
+    redraw(game);
+  });
+}
+
+void lightMarker(GameState& game, int frame) {
+  panel(game)[pageInfo(game.editor.custpage).frame.marker].gotoAndStop(frame);
+}
+
+Step itemStep(GameState& game, PartId part, int by) {
+  const PartInfo& info = partInfo(part);
+  Step step{&game.character[part].x, by, info.leastItem, game.limits.maxItem(info.family)};
+  if (const auto follower = followerOf(part)) step.copies = {&game.character[*follower].x};
+  return step;
+}
+
+Step placementStep(Character& character, PartId part, Attribute attribute, int by) {
+  const auto [least, most] = limitsOf(attribute);
+  return {&findCharacterField(part, attribute)->number(character), by, least, most};
+}
+
+std::vector<Step> checksingle(Character& character, PartId part, Attribute attribute, int by) {
+  std::vector<Step> steps = {placementStep(character, part, attribute, by)};
+  for (const Partner& partner : kPartners) {
+    if (partner.leader != part || partner.attribute != attribute) continue;
+    steps.push_back(placementStep(character, partner.follower, attribute, by * partner.sign));
+  }
+  return steps;
+}
+
+}  // namespace dollvane::editor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "editor/editor.h"
+
+namespace dollvane::editor {
+
+// The steps that `changego` makes for a part's arrows. `by` is -1 or +1.
+
+/// Lights a frame of the open page's marker until the hold ends.
+void lightMarker(GameState& game, int frame);
+
+/// Through the items of the part's family. The right twin of a left part follows.
+Step itemStep(GameState& game, PartId part, int by);
+
+/// One of the offsets, scales and skews that the part has, or its rotation, within the limits of its kind.
+Step placementStep(Character& character, PartId part, Attribute attribute, int by);
+
+/// The same, and the step of the partner that follows that field, if it has one: the head goes with the body, and the
+/// right eye with the left.
+std::vector<Step> checksingle(Character& character, PartId part, Attribute attribute, int by);
+
+}  // namespace dollvane::editor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "display/clip.h"
+#include "state/character.h"
+
+namespace dollvane::editor {
+
+/// Shows an item of a part, in the character's colours and as large as fits, in a copy of
+/// screens/editor/widgets.svg#thumb. Item 0 shows the sign for "none".
+void drawThumbnail(display::Clip& thumb, const Character& character, PartId part, int item);
+
+/// How many colours a part offers: its own, up to four, or the three of the skin.
+int swatchCount(PartId part);
+/// Shows those colours on a copy of screens/editor/widgets.svg#swatches.
+void drawSwatches(display::Clip& swatches, const Character& character, PartId part);
+
+}  // namespace dollvane::editor
