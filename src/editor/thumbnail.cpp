@@ -20,6 +20,12 @@ constexpr int kMostSwatches = 4;
 
 bool isRightTwin(const PartInfo& info) { return info.twin && !followerOf(info.id); }
 
+/// A part that its placement mirrors, or that covers the far arm or leg, is shown on that side.
+bool isMirrored(const PartInfo& info) {
+  const bool onLimb = info.family >= Family::sleeve && info.family <= Family::sock;
+  return info.defaults.xscale < 0 || (onLimb && isRightTwin(info));
+}
+
 bool isLight(const std::string& colour) {
   const auto [red, green, blue] = display::Channels::of(colourFromHex(colour));
   return 0.3 * red + 0.59 * green + 0.11 * blue > 0.62;
@@ -104,7 +110,7 @@ void drawThumbnail(Clip& thumb, const Character& character, PartId part, int ite
   if (info.layers == Layers::eyeShape) drawSclera(picture, character[part], item);
   if (Clip* dusk = picture.find("dusk")) dusk->setVisible(isLight(character[part].colx[1]));
   box = box.with(picture["view"].bounds());
-  fit(picture, box, thumb["room"].bounds(), info.defaults.xscale < 0);
+  fit(picture, box, thumb["room"].bounds(), isMirrored(info));
 }
 
 int swatchCount(PartId part) {
