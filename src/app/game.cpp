@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/wiring.h"
+#include "platform/adverts.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/platform.h"
@@ -27,7 +28,10 @@ void Game::tick() {
   const platform::Screen& screen = state_.platform.screen();
   if (screen.exiting()) return;
   state_.platform.http().poll();
-  if (screen.frameRate() > 0) stage_.tick();
+  if (screen.frameRate() > 0) {
+    state_.platform.adverts().poll();
+    stage_.tick();
+  }
   followScreen();
 }
 

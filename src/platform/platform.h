@@ -6,6 +6,7 @@
 
 namespace dollvane::platform {
 
+class AdvertService;
 class Http;
 class Sound;
 class Store;
@@ -18,6 +19,7 @@ class Platform {
   virtual Screen& screen() = 0;
   virtual Sound& sound() = 0;
   virtual Http& http() = 0;
+  virtual AdvertService& adverts() = 0;
   /// The save store "dvxsave", open for as long as the game runs.
   virtual Store& store() = 0;
 

@@ -84,7 +84,7 @@ void offer(Search& search, LimitFields& g) {
 
 void offer(Search& search, HomeFields& g) {
   FIELDS(g.zoom, g.ypos, g.zoomin, g.yposin, g.hideui, g.xplus, g.yplus, g.scaleplus, g.xplus2, g.yplus2, g.scaleplus2);
-  FIELDS(g.studiopage, g.slotspage, g.specialslot, g.getgemsx, g.showad, g.adready, g.adcomplete);
+  FIELDS(g.studiopage, g.slotspage, g.specialslot, g.getgemsx, g.showad, g.adready, g.adcomplete, g.swapmode);
 }
 
 void offer(Search& search, EditorFields& g) {

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/input.h"
 #include "platform/desktop/window.h"
+#include "platform/house_adverts.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
@@ -21,6 +22,7 @@ class DesktopPlatform final : public Platform {
   Window& screen() override { return window_; }
   Sound& sound() override { return *sound_; }
   Http& http() override { return *http_; }
+  HouseAdverts& adverts() override { return adverts_; }
   Store& store() override { return *store_; }
   Input& input() { return input_; }
 
@@ -35,6 +37,7 @@ class DesktopPlatform final : public Platform {
   Input input_{window_};
   std::unique_ptr<Sound> sound_;
   std::unique_ptr<Http> http_;
+  HouseAdverts adverts_;
   UniformRandom random_;
 };
 

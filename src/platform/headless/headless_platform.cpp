@@ -28,6 +28,7 @@ double HeadlessPlatform::random() {
 void HeadlessPlatform::restart() {
   screen_ = HeadlessScreen(options_.screen);
   sound_ = {};
+  adverts_ = {};
   http_ = makeHttp();
   store_.reset();  // The old store holds the file until it is gone.
   store_ = openStore(options_.store);

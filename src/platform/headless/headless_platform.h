@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recorded_sound.h"
+#include "platform/house_adverts.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/store.h"
@@ -32,6 +33,7 @@ class HeadlessPlatform : public Platform {
   HeadlessScreen& screen() override { return screen_; }
   RecordedSound& sound() override { return sound_; }
   Http& http() override { return *http_; }
+  HouseAdverts& adverts() override { return adverts_; }
   Store& store() override { return *store_; }
 
   void copyToClipboard(const std::string& text) override { clipboard = text; }
@@ -59,6 +61,7 @@ class HeadlessPlatform : public Platform {
   RecordedSound sound_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<Http> http_;
+  HouseAdverts adverts_;
 };
 
 }  // namespace dollvane::platform

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "state/flag.h"
+#include "state/groups/account.h"
+
+namespace dollvane::platform {
+class Advert;
+}
 
 namespace dollvane {
 
@@ -8,6 +15,8 @@ enum class ViewMode { normal = 1, customizerHidden = 2, allHidden = 3 };
 
 /// Why the slots panel or a preview was opened.
 enum class SlotRequest { none = 1, storeFeatured = 2, storeUnit = 3, creatorLink = 10 };
+
+enum class SlotPanelMode { browse = 1, swapFirst, swapSecond, storeFeatured, storeUnit };
 
 /// The home scene, the slots panel, gems and adverts.
 struct HomeFields {
@@ -29,11 +38,19 @@ struct HomeFields {
   int studiopage = 1;  ///< The slots panel shows main slots 1 to 8, or 9 to 16.
   int slotspage = 1;   ///< Its page of storage slots.
   SlotRequest specialslot = SlotRequest::none;
+  SlotPanelMode swapmode = SlotPanelMode::browse;
+  /// The first slot of a swap.
+  int pick1 = 0;
+  SlotKind pickmode1 = SlotKind::main;
+
+  int bgpage = 1;  ///< The background panel's page of pictures.
 
   int getgemsx = 0;             ///< The gems of the next award.
   int showad = 12;              ///< Steps left until the next interstitial.
   Flag adready = Flag::off;     ///< A rewarded video can be offered.
   Flag adcomplete = Flag::off;  ///< This visit's video is busy or spent.
+  std::shared_ptr<platform::Advert> rewardedVideoAd;
+  std::shared_ptr<platform::Advert> interstitial;
 };
 
 }  // namespace dollvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "state/game_state.h"
+
+namespace dollvane::home {
+
+/// The panel in which the player chooses the home background and the music.
+void addBackgroundPanelScripts(GameState& game);
+
+}  // namespace dollvane::home

@@ -1,0 +1,98 @@
+#include "home/camera.h"
+
+#include "display/stage.h"
+#include "editor/editor.h"
+#include "home/home.h"
+#include "home/placement.h"
+#include "shell/popup.h"
+#include "shell/screen.h"
+#include "state/numbers.h"
+
+namespace dollvane::home {
+namespace {
+
+using display::Clip;
+
+constexpr int kSteps = 10;
+const Numbered<double, kSteps> kScales = {1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75, 3, 3.25, 3.5};
+const Numbered<double, kSteps> kHeights = {900, 850, 800, 750, 700, 650, 600, 550, 520, 490};
+
+constexpr double kCentreX = 255;
+/// How far the character rises to clear an open page.
+constexpr double kPageLift = 175;
+constexpr Placement kAlone{kCentreX, 800, 2.7};
+
+constexpr struct {
+  const char* button;
+  int HomeFields::*field;
+  int step;
+} kCameraButtons[] = {{"zoominbt", &HomeFields::zoom, 1},
+                      {"zoomoutbt", &HomeFields::zoom, -1},
+                      {"upbt", &HomeFields::ypos, 1},
+                      {"downbt", &HomeFields::ypos, -1}};
+
+void zoombtsx(GameState& game, const Clip& panel) {
+  for (const auto& [button, field, step] : kCameraButtons) {
+    if (!panel[button].underFinger()) continue;
+    game.home.*field = stepped(game.home.*field, step, 1, kSteps);
+    return updatezoom(game);
+  }
+}
+
+void setUpZoomPanel(GameState& game, Clip& panel) {
+  panel["zoombts"].onPress([&] { zoombtsx(game, panel); });
+  panel["hidebt"].onRelease(enterViewMode, game, ViewMode::customizerHidden);
+}
+
+void showCharacterAlone(GameState& game) {
+  shell::raiseQuality(game);
+  game.stage["holdblocker"].gotoAndStop(shell::kPopupOpen);
+  kAlone.applyTo(game.stage["char"]);
+  for (const char* name : {"botbarhome", "custx", "ui"}) game.stage[name].hide();
+}
+
+void leaveViewMode(GameState& game) {
+  shell::applyQuality(game);
+  game.stage["holdblocker"].gotoAndStop(shell::kPopupClosed);
+  game.stage["custx"].show();
+  if (game.home.hideui == ViewMode::allHidden) {
+    game.stage["ui"].show();
+    game.stage["botbarhome"].show();
+  }
+  game.home.hideui = ViewMode::normal;
+  updatezoom(game);
+}
+
+void holdblockerx(GameState& game) {
+  if (game.home.hideui == ViewMode::normal) return editor::endHold(game);
+  leaveViewMode(game);
+}
+
+}  // namespace
+
+void addCameraScripts(GameState& game) {
+  game.stage.scripts().add("zoomfeature", 1, setUpZoomPanel, game);
+  game.stage.scripts().add("holdblocker", 1, [&game](Clip& catcher) { catcher.onRelease(holdblockerx, game); });
+}
+
+void enterViewMode(GameState& game, ViewMode mode) {
+  game.home.hideui = mode;
+  updatezoom(game);
+}
+
+void updatezoom(GameState& game) {
+  HomeFields& home = game.home;
+  if (kScales.has(home.zoom)) home.zoomin = kScales[home.zoom];
+  if (kHeights.has(home.ypos)) home.yposin = kHeights[home.ypos];
+
+  const double lift = game.editor.custpage == CustomizerPage::closed ? 0 : kPageLift;
+  const Placement framed{kCentreX + home.xplus, home.yposin - lift + home.yplus, home.zoomin * home.scaleplus};
+  framed.applyTo(game.stage["char"]);
+  if (const Clip* panel = game.stage.find("custx.zoomx")) {
+    (*panel)["zoomx"].gotoAndStop(home.zoom);
+    (*panel)["yposx"].gotoAndStop(home.ypos);
+  }
+  if (home.hideui != ViewMode::normal) showCharacterAlone(game);
+}
+
+}  // namespace dollvane::home

@@ -1,0 +1,93 @@
+// Where the three layouts put the objects of the home scene.
+#include "display/stage.h"
+#include "home/home.h"
+#include "home/placement.h"
+#include "home/tool_bar.h"
+
+namespace dollvane::home {
+namespace {
+
+using display::Point;
+
+struct HomeLayout {
+  Placement customizer;
+  Placement character;  ///< Added to what the camera's steps give.
+  Point characterBesidePage;
+  Placement popups;
+};
+
+/// In the order of ScreenLayout.
+constexpr HomeLayout kLayouts[] = {
+    {{0, 0, 1}, {0, 0, 1}, {0, 0}, {0, 0, 1}},
+    {{160, -350, 1.3}, {-215, 280, 1.6}, {-340, 380}, {-52, -98, 1.2}},
+    {{300, -500, 1.5}, {0, 280, 1.6}, {-290, 380}, {-52, -98, 1.2}},
+};
+
+constexpr const char* kPopups[] = {"slotsgo", "getgemsgo", "watchadgo",  "optionsx",
+                                   "mailbox", "homebgs",   "videolinkx", "termsx"};
+/// The text dialog stays high, clear of the keyboard.
+constexpr double kTextEntryY = -10;
+
+/// The customizer's controls that stand outside its panel.
+constexpr struct {
+  const char* name;
+  Point portrait;
+  Point landscape;
+  bool colourPageOnly = false;
+} kSideControls[] = {
+    {"undox", {47, 225}, {-45, 660}},       {"slotx", {47, 307}, {-45, 908}},        {"zoomx", {430, 320}, {-68, 822}},
+    {"colx5", {41, 330}, {-45, 460}, true}, {"colx6", {122, 330}, {-45, 395}, true},
+};
+
+constexpr int kHomeZoom = 3;
+constexpr int kHomeYpos = 9;
+
+const HomeLayout& layoutOf(const GameState& game) {
+  switch (game.account.layout) {
+    case ScreenLayout::landscape: return kLayouts[1];
+    case ScreenLayout::wide: return kLayouts[2];
+    default: return kLayouts[0];
+  }
+}
+
+}  // namespace
+
+void updatelayout(GameState& game) {
+  display::Stage& stage = game.stage;
+  HomeFields& home = game.home;
+  const HomeLayout& layout = layoutOf(game);
+
+  layout.customizer.applyTo(stage["custx"]);
+  home.xplus2 = layout.popups.x;
+  home.yplus2 = layout.popups.y;
+  home.scaleplus2 = layout.popups.scale;
+  for (const char* popup : kPopups) layout.popups.applyTo(stage[popup]);
+  Placement{home.xplus2, kTextEntryY, home.scaleplus2}.applyTo(stage["typenamego"]);
+  stage["botbarhome"].gotoAndStop(static_cast<int>(game.account.layout));
+  setUpToolBar(game);
+
+  home.xplus = layout.character.x;
+  home.yplus = layout.character.y;
+  home.scaleplus = layout.character.scale;
+  home.zoom = kHomeZoom;
+  home.ypos = kHomeYpos;
+  updatezoom(game);
+  redrawSlotStrip(game);
+  updategems(game);
+}
+
+void updatelayout2(GameState& game) {
+  const bool portrait = game.account.layout == ScreenLayout::portrait;
+  for (const auto& control : kSideControls) {
+    if (control.colourPageOnly && game.editor.custpage != CustomizerPage::colours) continue;
+    // Not every page has every control.
+    if (display::Clip* clip = game.stage["custx"].find(control.name)) {
+      clip->setPosition(portrait ? control.portrait : control.landscape);
+    }
+  }
+  game.home.xplus = layoutOf(game).characterBesidePage.x;
+  game.home.yplus = layoutOf(game).characterBesidePage.y;
+  updatezoom(game);
+}
+
+}  // namespace dollvane::home

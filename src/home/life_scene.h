@@ -1,0 +1,15 @@
+#pragma once
+
+#include "state/game_state.h"
+
+namespace dollvane::home {
+
+/// The scene in which the first eight main characters stand together.
+void addLifeScripts(GameState& game);
+
+/// Writes the account name and the star total.
+void updatelifename(GameState& game);
+/// Arranges the scene for the layout and draws the eight.
+void updatelifechars(GameState& game);
+
+}  // namespace dollvane::home
