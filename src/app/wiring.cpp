@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "editor/editor.h"
+#include "home/home.h"
 #include "presets/presets.h"
 #include "shell/shell.h"
 #include "wenza/wenza.h"
@@ -9,6 +10,7 @@ namespace dollvane::app {
 
 void wire(GameState& game) {
   shell::install(game);
+  home::install(game);
   editor::install(game);
   presets::install(game);
   wenza::install(game);

@@ -64,7 +64,9 @@ void hearVideo(GameState& game, platform::Advert& video, AdvertEvent event, int 
     case AdvertEvent::Dismissed:
     case AdvertEvent::FailedToShow: return endVideo(game, kStartable);
     case AdvertEvent::Reward: getgems(game, kVideoGems); return endVideo(game, kBusyOrSpent);
-    case AdvertEvent::Error: game.platform.log("Error" + std::to_string(errorCode)); return endVideo(game, kBusyOrSpent);
+    case AdvertEvent::Error:
+      game.platform.log("Error" + std::to_string(errorCode));
+      return endVideo(game, kBusyOrSpent);
   }
 }
 

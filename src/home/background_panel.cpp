@@ -21,7 +21,9 @@ Background homeBackground(GameState& game) {
   return {account.bg, account.bggrad, account.bggradalpha, account.bgcol};
 }
 
-PictureGrid cards(GameState& game) { return {game.stage["homebgs"], kCardsPerPage, game.limits.maxbg, game.home.bgpage}; }
+PictureGrid cards(GameState& game) {
+  return {game.stage["homebgs"], kCardsPerPage, game.limits.maxbg, game.home.bgpage};
+}
 
 std::string bgname(int picture) {
   const std::string name = "BG #" + std::to_string(picture);

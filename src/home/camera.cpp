@@ -1,7 +1,6 @@
 #include "home/camera.h"
 
 #include "display/stage.h"
-#include "editor/editor.h"
 #include "home/home.h"
 #include "home/placement.h"
 #include "shell/popup.h"
@@ -51,7 +50,9 @@ void showCharacterAlone(GameState& game) {
   for (const char* name : {"botbarhome", "custx", "ui"}) game.stage[name].hide();
 }
 
-void leaveViewMode(GameState& game) {
+/// The editor uses the catcher too, and ends its own holds.
+void holdblockerx(GameState& game) {
+  if (game.home.hideui == ViewMode::normal) return;
   shell::applyQuality(game);
   game.stage["holdblocker"].gotoAndStop(shell::kPopupClosed);
   game.stage["custx"].show();
@@ -61,11 +62,6 @@ void leaveViewMode(GameState& game) {
   }
   game.home.hideui = ViewMode::normal;
   updatezoom(game);
-}
-
-void holdblockerx(GameState& game) {
-  if (game.home.hideui == ViewMode::normal) return editor::endHold(game);
-  leaveViewMode(game);
 }
 
 }  // namespace

@@ -23,11 +23,10 @@ void resetVisit(GameState& game) {
 
   EditorFields& editor = game.editor;
   editor.custpage = CustomizerPage::closed;
-  editor.changetype = ChangeKind::option;
   editor.posetypepage = editor.itempage = editor.maxitempage = 1;
-  editor.changepreset = editor.changeicon = editor.onetime = editor.zoomonce = Flag::off;
+  editor.changepreset = editor.changeicon = editor.zoomonce = Flag::off;
   game.colour.choosecolor = 0;
-  game.colour.colorpage = 1;
+  game.colour.colorpage = ColourView::picker;
 
   CommunityFields& community = game.community;
   community.typeimportid = community.getexportid = community.typeofflinecode = community.importedcode = "";

@@ -26,8 +26,10 @@ struct SlotGrid {
   int HomeFields::*page;
   SlotIconMode icons;
 };
-constexpr SlotGrid kMainGrid{SlotKind::main, "mainblocker", "mainslot", 8, &HomeFields::studiopage, SlotIconMode::panelMain};
-constexpr SlotGrid kStorageGrid{SlotKind::storage, "sideblocker", "slotx", 20, &HomeFields::slotspage, SlotIconMode::panelSaved};
+constexpr SlotGrid kMainGrid{SlotKind::main,          "mainblocker",          "mainslot", 8,
+                             &HomeFields::studiopage, SlotIconMode::panelMain};
+constexpr SlotGrid kStorageGrid{SlotKind::storage,      "sideblocker",           "slotx", 20,
+                                &HomeFields::slotspage, SlotIconMode::panelSaved};
 
 bool pageOpen(const GameState& game) { return shell::atHome(game) && game.editor.custpage != CustomizerPage::closed; }
 
@@ -162,7 +164,9 @@ CharacterSource previewSource(SceneId scene) {
 
 }  // namespace
 
-void addSlotsPanelScripts(GameState& game) { game.stage.scripts().add("slotsopen", shell::kPopupOpen, setUpPanel, game); }
+void addSlotsPanelScripts(GameState& game) {
+  game.stage.scripts().add("slotsopen", shell::kPopupOpen, setUpPanel, game);
+}
 
 void openSlots(GameState& game, SlotRequest request) {
   game.home.specialslot = request;

@@ -1,0 +1,7 @@
+#include "studio/studio.h"
+
+namespace dollvane::studio {
+
+void loadstudio(GameState&) {}
+
+}  // namespace dollvane::studio
