@@ -9,4 +9,12 @@ void mailbtx(GameState& game);
 void fashionbtx(GameState& game);
 void wenzatubebtx(GameState& game);
 
+/// Uploads the current slot's character under a new id, which it leaves in `getexportid`.
+void exportoc(GameState& game);
+/// Downloads the character with the id `typeimportid` into the current slot.
+void importoc(GameState& game);
+
+/// Opens the pop-up that offers the link `glinkx`.
+void openCreatorLink(GameState& game);
+
 }  // namespace dollvane::community

@@ -6,4 +6,8 @@ void mailbtx(GameState&) {}
 void fashionbtx(GameState&) {}
 void wenzatubebtx(GameState&) {}
 
+void exportoc(GameState&) {}
+void importoc(GameState&) {}
+void openCreatorLink(GameState&) {}
+
 }  // namespace dollvane::community

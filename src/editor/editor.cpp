@@ -3,6 +3,7 @@
 #include "editor/page_bar.h"
 #include "editor/pages.h"
 #include "editor/panel.h"
+#include "editor/pose_code.h"
 #include "editor/undo_bar.h"
 #include "shell/scenes.h"
 
@@ -22,6 +23,7 @@ void install(GameState& game) {
   addPageBarScripts(game);
   addUndoBarScripts(game);
   game.hooks.updatecustinfo = updatecustinfo;
+  game.hooks.checkposecount = checkposecount;
   game.hooks.beforeLeaving.push_back(storeOpenPage);
 }
 

@@ -19,6 +19,14 @@ void showPage(GameState& game, CustomizerPage page);
 /// Stores the working character, and keeps that record as the one snapshot that the undo button brings back.
 void saveundostring(GameState& game);
 
+/// For a working character that was read anew, whole or in part: stores it, and draws it, the page and the slot icon.
+void keepWholeCharacter(GameState& game);
+
+/// The offline code: the current slot's stored record, with a blank for each line break.
+std::string getcopystring(GameState& game);
+/// Fills the rows of the export history, if the import and export page is open.
+void updateexporthistory(GameState& game);
+
 /// What one step of a held arrow does to one field.
 struct Step {
   int* field;

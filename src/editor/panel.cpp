@@ -4,6 +4,8 @@
 #include "home/home.h"
 #include "records/current_character.h"
 #include "render/render.h"
+#include "shell/notice.h"
+#include "shell/sound.h"
 
 namespace dollvane::editor {
 namespace {
@@ -74,6 +76,13 @@ void setTitle(GameState& game, std::string_view title) { panel(game)["ui.namex"]
 
 std::string outOf(int value, int most) { return std::to_string(value) + '/' + std::to_string(most); }
 
+std::string percentOf(int twentieths) { return std::to_string(std::int64_t{twentieths} * 5) + '%'; }
+
+void notAvailableYet(GameState& game) {
+  shell::showNotice(game, shell::Notice::notAvailableYet);
+  shell::playsfx(game);
+}
+
 void setPasses(GameState& game, Flag docolor, Flag doskew) {
   game.render.docolor = docolor;
   game.render.doskew = doskew;
@@ -82,6 +91,13 @@ void setPasses(GameState& game, Flag docolor, Flag doskew) {
 void redraw(GameState& game) {
   updatecustinfo(game);
   render::updatechar(game);
+}
+
+void keepWholeCharacter(GameState& game) {
+  records::saveplayerstring(game);
+  game.editor.changeicon = Flag::on;
+  render::requestFullRedraw(game);
+  redraw(game);
 }
 
 void storeEdits(GameState& game) {

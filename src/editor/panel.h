@@ -13,6 +13,11 @@ inline display::Clip& panel(GameState& game) { return game.stage["custx"]; }
 void setTitle(GameState& game, std::string_view title);
 /// "7/30"
 std::string outOf(int value, int most);
+/// "35%" for seven twentieths.
+std::string percentOf(int twentieths);
+
+/// What a button does whose feature is still to come.
+void notAvailableYet(GameState& game);
 
 /// Chooses which of the two costly passes the character's next redraws run.
 void setPasses(GameState& game, Flag docolor, Flag doskew);

@@ -78,6 +78,16 @@ void lightMarker(GameState& game, int frame) {
   panel(game)[pageInfo(game.editor.custpage).frame.marker].gotoAndStop(frame);
 }
 
+void addArrows(TouchLayer& buttons, const std::string& stem, int marker, GameState& game,
+               const std::function<void(int by)>& start) {
+  for (const int by : {-1, +1}) {
+    buttons.add(stem + (by < 0 ? "leftbt" : "rightbt"), [&game, marker, start, by] {
+      lightMarker(game, by < 0 ? marker : marker + 1);
+      start(by);
+    });
+  }
+}
+
 Step itemStep(GameState& game, PartId part, int by) {
   const PartInfo& info = partInfo(part);
   Step step{&game.character[part].x, by, info.leastItem, game.limits.maxItem(info.family)};

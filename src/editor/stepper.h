@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor.h"
+#include "editor/touch_layer.h"
 
 namespace dollvane::editor {
 
@@ -8,6 +9,10 @@ namespace dollvane::editor {
 
 /// Lights a frame of the open page's marker until the hold ends.
 void lightMarker(GameState& game, int frame);
+
+/// Adds the buttons `stem` + "leftbt" and "rightbt". They light the frame `marker` and the next, and call `start(by)`.
+void addArrows(TouchLayer& buttons, const std::string& stem, int marker, GameState& game,
+               const std::function<void(int by)>& start);
 
 /// Through the items of the part's family. The right twin of a left part follows.
 Step itemStep(GameState& game, PartId part, int by);

@@ -15,6 +15,8 @@ struct WardrobeRow {
   CustomizerPage page;
   /// The item picker's title.
   std::string_view title;
+  /// What the adjust page calls it. Empty for the hands, and for a part that cannot be adjusted.
+  std::string_view adjustTitle = {};
 };
 
 const WardrobeRow& wardrobeRow(PartId part);

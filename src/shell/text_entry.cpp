@@ -15,7 +15,6 @@ namespace {
 
 using display::Clip;
 
-constexpr int kImportIdLength = 8;
 constexpr int kBarsInCharacterCode = 1036;
 constexpr int kWarningStart = 3;
 
@@ -37,7 +36,7 @@ const Numbered<Entry, 10> kEntries = {
     {"Enter Character's Birthday", "birthdayx", 8, Form::line, "1/1"},
     {"Enter Character's Age", "agex", 8, Form::line, "20"},
     {"Enter Profile", "profilex", 200, Form::paragraph, ""},
-    {"Enter Import ID", "typeimportid", kImportIdLength, Form::line, ""},
+    {"Enter Import ID", "typeimportid", kExportIdLength, Form::line, ""},
     {"Enter Offline Code", "typeofflinecode", 8000, Form::code, ""},
     {"Enter Pronouns", "pronounsx", 20, Form::line, ""},
     {"Enter Offline Code", "typeposecode", 500, Form::code, ""},
@@ -58,7 +57,7 @@ void actOn(GameState& game, TextEntryPurpose purpose, const std::string& text) {
   switch (purpose) {
     case TextEntryPurpose::accountName: return game.hooks.updatelifename(game);
     case TextEntryPurpose::importId:
-      if (utf16Length(text) == kImportIdLength) game.hooks.importoc(game);
+      if (utf16Length(text) == kExportIdLength) game.hooks.importoc(game);
       return;
     case TextEntryPurpose::offlineCode:
       game.shell.totalspace = getMatchCount(text, kBar);

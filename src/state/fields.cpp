@@ -90,7 +90,7 @@ void offer(Search& search, HomeFields& g) {
 void offer(Search& search, EditorFields& g) {
   FIELDS(g.custpage, g.oldcustpage, g.zoomonce, g.changeicon, g.undostring);
   FIELDS(g.presettypepage, g.presetpage, g.maxpresets, g.maxpresetspage, g.changepreset);
-  FIELDS(g.posetypepage, g.posepagex, g.maxposepage, g.updateposes);
+  FIELDS(g.posetypepage, g.posepagex, g.maxposepage, g.updateposes, g.historypage);
   FIELDS(g.itempage, g.maxitempage);
 }
 

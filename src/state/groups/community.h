@@ -11,6 +11,7 @@ namespace dollvane {
 enum class FeedRequest { none = 1, mailbox, board1, board2 };
 enum class GiftState { open = 1, claimed = 2 };
 
+inline constexpr int kExportIdLength = 8;
 inline constexpr int kExportHistoryLength = 70;
 
 /// Feeds, gifts and the exchange of characters.

@@ -39,7 +39,9 @@ struct EditorFields {
   int posetypepage = 1;
   int posepagex = 1;
   Numbered<int, 3> maxposepage = {25, 1, 1};
-  Flag updateposes = Flag::off;  ///< The next redraw draws the thumbnails.
+  Flag updateposes = Flag::off;  ///< While off, each redraw stores the character and its pose.
+
+  int historypage = 1;  ///< Of the import and export page.
 
   // The item picker.
   int itempage = 1;
