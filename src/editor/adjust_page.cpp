@@ -142,7 +142,8 @@ void setUpAdjustPage(GameState& game) {
   TouchLayer buttons(page, "touchadjustbt");
   buttons.add("movex.freemovebt", startDrag, game);
   int frame = 1;
-  for (const PadArrow& arrow : kPadArrows) buttons.add(std::string("movex.") + arrow.name, stepPad, game, arrow, ++frame);
+  for (const PadArrow& arrow : kPadArrows)
+    buttons.add(std::string("movex.") + arrow.name, stepPad, game, arrow, ++frame);
   int marker = 1;
   for (const auto& [stem, attribute] : kArrowPairs) {
     addArrows(buttons, stem, marker, game, [&game, attribute](int by) { stepAttribute(game, attribute, by); });

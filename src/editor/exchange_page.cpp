@@ -93,7 +93,8 @@ void setUpExchangePage(GameState& game) {
   Clip& page = panel(game);
   showHint(page["importshowx3"], ExchangeHint::canImport);
   showHint(page["importshowx4"], ExchangeHint::canCopy);
-  for (int row = 1; row <= kRowCount; ++row) page.numbered("exporthistory", row)["bt"].onPress(pickhistorygo, game, row);
+  for (int row = 1; row <= kRowCount; ++row)
+    page.numbered("exporthistory", row)["bt"].onPress(pickhistorygo, game, row);
   page["historypagea.leftbt"].onPress(turnHistory, game, -1);
   page["historypagea.rightbt"].onPress(turnHistory, game, +1);
   page["exportbt"].onPress(exportbtx, game);

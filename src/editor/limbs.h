@@ -12,10 +12,10 @@ struct Limb {
 
 /// In the order of the pieces of the adjust page's puppet.
 inline constexpr Limb kLimbs[] = {
-    {PartId::head, "headbt"},     {PartId::body, "bodybt"},       {PartId::shoulder1, "lshoulderbt"},
-    {PartId::arm1, "larmbt"},     {PartId::hand1, "lhandbt"},     {PartId::shoulder2, "rshoulderbt"},
-    {PartId::arm2, "rarmbt"},     {PartId::hand2, "rhandbt"},     {PartId::thigh1, "lthighbt"},
-    {PartId::foot1, "lfootbt"},   {PartId::thigh2, "rthighbt"},   {PartId::foot2, "rfootbt"},
+    {PartId::head, "headbt"},   {PartId::body, "bodybt"},     {PartId::shoulder1, "lshoulderbt"},
+    {PartId::arm1, "larmbt"},   {PartId::hand1, "lhandbt"},   {PartId::shoulder2, "rshoulderbt"},
+    {PartId::arm2, "rarmbt"},   {PartId::hand2, "rhandbt"},   {PartId::thigh1, "lthighbt"},
+    {PartId::foot1, "lfootbt"}, {PartId::thigh2, "rthighbt"}, {PartId::foot2, "rfootbt"},
 };
 
 }  // namespace dollvane::editor

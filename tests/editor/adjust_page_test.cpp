@@ -84,7 +84,8 @@ TEST_F(AdjustPage, TheDialReadsClockwiseFromTheTop) {
   adjust(PartId::hat1);
   run("press custx.rotationshow.bt");
   const std::pair<std::string, std::string> cases[] = {
-      {"430 603", "0°"}, {"480 703", "90°"}, {"430 900", "180°"}, {"10 703", "270°"}, {"429 603", "0°"}, {"427 603", "359°"},
+      {"430 603", "0°"},  {"480 703", "90°"}, {"430 900", "180°"},
+      {"10 703", "270°"}, {"429 603", "0°"},  {"427 603", "359°"},
   };
   for (const auto& [finger, reading] : cases) {
     run("move " + finger + "\ntick 1");
@@ -95,7 +96,8 @@ TEST_F(AdjustPage, TheDialReadsClockwiseFromTheTop) {
 TEST_F(AdjustPage, ResetsGiveTheDefaultsAndResetAllSparesTheForearms) {
   adjust(PartId::prop2);
   run("set prop2rot 3\nset arm1rot 30\nset arm1skewx 4\nset eyelight2xscale 3\ntap custx.adjustresetbt");
-  run("expect prop2rot 245\nexpect prop2xpos 0\nexpect custx.xscalex.namex:text X.Scale -1x\nexpect custx.xscaleshow:frame 61");
+  run("expect prop2rot 245\nexpect prop2xpos 0\nexpect custx.xscalex.namex:text X.Scale -1x\nexpect "
+      "custx.xscaleshow:frame 61");
   EXPECT_EQ(changesBy("tap custx.adjustresetallbt"), "");
   run("tap custx.confirmation.confirmbt");
   run("expect custx.xpos:text X +4\nexpect eyelight2xscale 12\nexpect arm1rot 30\nexpect arm1skewx 0");
@@ -111,9 +113,9 @@ TEST_F(AdjustPage, EveryPartWithAPlacementHasATitle) {
 
 TEST_F(AdjustPage, BothPuppetsChooseTheLimbThatIsTapped) {
   const std::pair<std::string, std::string> limbs[] = {
-      {"head", "head"},           {"body", "body"},   {"lshoulder", "shoulder1"}, {"larm", "arm1"},
-      {"lhand", "hand1"},         {"rshoulder", "shoulder2"}, {"rarm", "arm2"},   {"rhand", "hand2"},
-      {"lthigh", "thigh1"},       {"lfoot", "foot1"}, {"rthigh", "thigh2"},       {"rfoot", "foot2"},
+      {"head", "head"},     {"body", "body"},           {"lshoulder", "shoulder1"}, {"larm", "arm1"},
+      {"lhand", "hand1"},   {"rshoulder", "shoulder2"}, {"rarm", "arm2"},           {"rhand", "hand2"},
+      {"lthigh", "thigh1"}, {"lfoot", "foot1"},         {"rthigh", "thigh2"},       {"rfoot", "foot2"},
   };
   run("tap custx.ui.rightbt");
   int piece = 0;

@@ -145,7 +145,8 @@ TEST_F(MainPages, OnlyAWholePoseCodeCanBeImported) {
   open("body", 2);
   run("tap custx.poseexportbt.bt");
   for (const int bars : {80, 81, 80, 79}) {
-    run("tap custx.poseexport.importcodebt\ntap typenamego.ex.deletebt\ntype " + std::string(bars, '|') + "\nkey enter");
+    run("tap custx.poseexport.importcodebt\ntap typenamego.ex.deletebt\ntype " + std::string(bars, '|') +
+        "\nkey enter");
     EXPECT_EQ(stage()["custx.poseexport.importbt"].visible(), bars == 80) << bars;
   }
 }
@@ -179,7 +180,8 @@ TEST_F(MainPages, TheOfflineCodeIsOneLineAndIsThatOfTheCharacterOnShow) {
 TEST_F(MainPages, TheCooldownRefusesRequestsButNotTheCopyOfAnId) {
   open("profile");
   run("tap custx.importexportbt\nset datatimer 100\ntap custx.exportbt\ntap custx.importbt2");
-  run("expect custx.copied2.copyx:frame 2\nexpect custx.copied1.copyx:frame 2\nexpect typingpick 0\nexpect getexportid");
+  run("expect custx.copied2.copyx:frame 2\nexpect custx.copied1.copyx:frame 2\nexpect typingpick 0\nexpect "
+      "getexportid");
   run("set getexportid ABCD1234\ntap custx.exportbt\nexpect custx.copied2.copyx:frame 1");
   EXPECT_EQ(get("@clipboard"), "ABCD1234");
 }
