@@ -100,6 +100,8 @@ void offer(Search& search, PresetFields& g) { FIELDS(g.maxpresets, g.pdata, g.pl
 
 void offer(Search& search, WenzaFields& g) {
   FIELDS(g.unitx, g.udata, g.unitstring, g.unitstype, g.totalwenza, g.restartwenza, g.firstwenza, g.wenzabest);
+  FIELDS(g.wenzastars, g.wenzatype, g.gshow, g.gnew, g.wenzapreviewshow, g.wenzapart, g.wenzashow, g.timer);
+  FIELDS(g.pausewenza, g.starpage, g.unitpage, g.maxunitpage, g.unitsaddnum, g.unitpick);
   for (int tier = 1; tier <= g.maxstars.size(); ++tier) {
     search.offer("max" + std::to_string(tier) + "stars", g.maxstars[tier]);
   }

@@ -4,6 +4,7 @@
 
 #include "records/built_in.h"
 #include "records/current_character.h"
+#include "render/render.h"
 #include "wenza/tiers.h"
 
 namespace dollvane::wenza {
@@ -15,6 +16,17 @@ int tierOf(int unit) {
   int tier = kTierCount;
   while (unit < kTiers[tier].firstUnit) --tier;
   return tier;
+}
+
+void showUnit(GameState& game, int unit, RigKind kind) {
+  const int slot = std::exchange(game.account.slot, unit);
+  game.records.chartype = CharacterSource::catalogueUnit;
+  records::getplayerstring(game);
+  game.account.slot = slot;
+  game.records.chartype = CharacterSource::currentSlot;
+
+  render::requestFullRedraw(game, kind);
+  render::updatechar(game);
 }
 
 }  // namespace
@@ -29,12 +41,16 @@ void pickunitgo(GameState& game) {
   game.wenza.udata = index < std::ssize(rows) ? records::builtInCharacter(art, rows[index].name) : kPlaceholder;
 }
 
-void readUnit(GameState& game, int unit) {
-  const int slot = std::exchange(game.account.slot, unit);
-  game.records.chartype = CharacterSource::catalogueUnit;
-  records::getplayerstring(game);
-  game.account.slot = slot;
-  game.records.chartype = CharacterSource::currentSlot;
+void showUnitLarge(GameState& game, int unit) {
+  game.wenza.unitstype = UnitView::large;
+  if (game.account.lag == QualityMode::normal) game.render.playani = Flag::on;
+  showUnit(game, unit, RigKind::fullBody);
+}
+
+void showUnitOnCard(GameState& game, int unit, int card, RigKind kind) {
+  game.wenza.unitstype = UnitView::card;
+  game.render.ii = card;
+  showUnit(game, unit, kind);
 }
 
 }  // namespace dollvane::wenza

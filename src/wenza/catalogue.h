@@ -10,7 +10,10 @@ namespace dollvane::wenza {
 /// no unit number changes nothing.
 void pickunitgo(GameState& game);
 
-/// Reads a unit into the working character, and its record into `udata`. The current slot stays what it was.
-void readUnit(GameState& game, int unit);
+/// Reads a unit into the working character, and its record into `udata`, and draws it on the scene's large rig. The
+/// current slot stays what it was.
+void showUnitLarge(GameState& game, int unit);
+/// The same on one of the scene's cards.
+void showUnitOnCard(GameState& game, int unit, int card, RigKind kind);
 
 }  // namespace dollvane::wenza

@@ -8,11 +8,14 @@
 namespace dollvane {
 
 inline constexpr int kTierCount = 6;
+inline constexpr int kMostPulls = 10;
 
 enum class BestRarity { ordinary = 1, fiveStars = 2, sixStars = 3 };
 
 /// Where a unit is drawn: on the large rig, or on card `ii`.
 enum class UnitView { large = 1, card = 2 };
+
+enum class RevealPhase { flipIn = 1, reveal = 2 };
 
 /// The draw and the collection. The totals are in the account.
 struct WenzaFields {
@@ -29,6 +32,26 @@ struct WenzaFields {
   Flag restartwenza = Flag::off;  ///< The draw scene is to draw again at once.
   Flag firstwenza = Flag::off;    ///< The next fade-in is that of a draw.
   BestRarity wenzabest = BestRarity::ordinary;
+  int wenzastars = 0;  ///< The star points of this draw.
+  /// Each pull's tier and unit, and whether the unit was new to the player.
+  Numbered<int, kMostPulls> wenzatype;
+  Numbered<int, kMostPulls> gshow;
+  Numbered<Flag, kMostPulls> gnew = Numbered<Flag, kMostPulls>::filled(Flag::off);
+
+  int wenzapreviewshow = 1;  ///< Which of the six-star units the banner shows.
+
+  // The show of results.
+  RevealPhase wenzapart = RevealPhase::flipIn;
+  int wenzashow = 1;            ///< The card that the next step acts on.
+  int timer = 0;                ///< Frames until that step.
+  Flag pausewenza = Flag::off;  ///< The show waits for the reveal pop-up.
+
+  // The collection.
+  int starpage = 1;  ///< The tier on show.
+  int unitpage = 1;
+  int maxunitpage = 1;
+  int unitsaddnum = 0;  ///< Card i shows unit i plus this.
+  int unitpick = 1;     ///< The unit shown large.
 };
 
 }  // namespace dollvane
