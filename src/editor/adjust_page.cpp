@@ -175,6 +175,7 @@ void drawAdjustPage(GameState& game) {
   page["rotationshow.rotx"].setRotation(part.rot);
   page["skewx.namex"].setText("Skew X. " + percentOf(part.skewx));
   page["skewy.namex"].setText("Skew Y. " + percentOf(part.skewy));
+  page["noskew"].setVisible(!info.hasSkew());
   for (const char* name : {"skewx", "skewxleftbt", "skewxrightbt", "skewy", "skewyleftbt", "skewyrightbt"}) {
     page[name].setVisible(info.hasSkew());
   }
