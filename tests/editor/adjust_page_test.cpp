@@ -62,11 +62,12 @@ TEST_F(AdjustPage, EachControlMovesItsFieldAndThePartnerOfThatField) {
   }
 }
 
-TEST_F(AdjustPage, ADragIsCutTowardZeroAndCarriesThePartner) {
+TEST_F(AdjustPage, ADragCarriesThePartnerAndEndsWithTheTouchOrInTheBackground) {
   adjust(PartId::body);
   run("set bodyxpos 5\nset headxpos -20");
   EXPECT_EQ(drag(12.6, 0), "headxpos+13 bodyxpos+12");
   EXPECT_EQ(changesBy("move 10 10\ntick 3"), "");
+  EXPECT_EQ(changesBy("press custx.movex.freemovebt\nbackground\nforeground\nmove 10 10\ntick 3"), "");
 }
 
 TEST_F(AdjustPage, ValuesOutOfRangeNeverOverflow) {
