@@ -1,6 +1,5 @@
 #include "colour/character_colour.h"
 
-#include "colour/colour.h"
 #include "colour/slots.h"
 #include "display/stage.h"
 #include "render/render.h"
@@ -15,13 +14,6 @@ void colupdate(GameState& game) {
     display::Clip& button = game.stage["custx"].numbered("colx", group->roleOf(slot.number));
     button["colx"].setTint(colourFromHex(slot.colourIn(game.character)));
   }
-}
-
-void coloralpha(GameState& game) {
-  const ColourSlot* slot = findSlot(game.colour.choosecolor);
-  const CharacterField* opacity = slot ? findCharacterField(slot->opacity) : nullptr;
-  if (!opacity) return;
-  game.stage["custx.opacx.numx"].setText(std::to_string(opacity->number(game.character) * 5LL) + "%");
 }
 
 void applyToCharacter(GameState& game, const std::string& hexc) {

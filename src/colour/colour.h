@@ -17,9 +17,6 @@ inline constexpr int kColourAllSlot = 278;  ///< The first of four.
 /// The slot of a part's colour, counted from 1; the hands and the head shape give the skin's. 0 if there is none.
 int colourSlotOf(PartId part, int colour = 1);
 
-/// Shows the opacity of the slot `choosecolor` on the colour page.
-void coloralpha(GameState& game);
-
 /// The `choosecolor` of the first of a background's three colours.
 inline constexpr int kHomeBackgroundSlot = 1;
 inline constexpr int kStudioBackgroundSlot = 4;

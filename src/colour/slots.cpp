@@ -118,8 +118,6 @@ std::string_view labelOf(Layers layers, int colour) {
   return kUsual.at(colour - 1);
 }
 
-std::string opacityOf(PartId part) { return findCharacterField(part, Attribute::alpha)->name; }
-
 /// That colour of each of the parts that has one.
 Fields fieldsOf(const std::vector<PartId>& parts, int colour) {
   const Attribute attribute{static_cast<int>(Attribute::colx1) + colour - 1};
@@ -152,8 +150,7 @@ ColourGroup groupOf(const PartGroup& row) {
 
   // The opacity is that of the shade layer, or of the only layer.
   ColourSlot& shade = group.roles.size() >= kShade ? group.roles[kShade - 1] : group.roles.front();
-  if (row.opacities >= 1) shade.opacity = opacityOf(row.parts[0]);
-  if (row.opacities >= 2) shade.secondOpacity = opacityOf(row.parts[1]);
+  shade.opacities.assign(row.parts.begin(), row.parts.begin() + row.opacities);
   return group;
 }
 
@@ -167,7 +164,7 @@ ColourGroup skinGroup() {
 
 ColourGroup allHairGroup() {
   const std::vector<PartId> hair = idsFrom(rearhair, ponytail2);
-  ColourGroup group = groupOf({kAllHairSlot, "Color All Hair Color", 1, hair});
+  ColourGroup group = groupOf({kAllHairSlot, "Color All Hair Color", static_cast<int>(hair.size()), hair});
   std::ranges::copy(fieldsOf({eyebrow1, eyebrow2}, 1), std::back_inserter(group.roles.front().fields));
   std::ranges::copy(fieldsOf({eyebrow1, eyebrow2}, 2), std::back_inserter(group.roles.back().fields));
   group.roles.push_back({kAllHairSlot + 4, "Light", fieldsOf({hairlight1, hairlight2}, 1)});
@@ -180,7 +177,11 @@ ColourGroup colourAllGroup() {
   for (const PartId spared : {hairlight1, hairlight2, eyelight1, eyelight2, nose, faceacc3, faceacc4}) {
     std::erase(parts, spared);
   }
-  return groupOf({kColourAllSlot, "Color All", 1, parts});
+  ColourGroup group = groupOf({kColourAllSlot, "Color All", 0, parts});
+  for (const PartInfo& part : partsFrom(rearhair, fx4)) {
+    if (part.hasAlpha()) group.roles[kShade - 1].opacities.push_back(part.id);
+  }
+  return group;
 }
 
 const std::vector<ColourGroup>& allGroups() {

@@ -14,9 +14,8 @@ struct ColourSlot {
   std::string_view label;
   /// Every field that a chosen colour goes into. The first holds the slot's own colour.
   std::vector<const CharacterField*> fields;
-  /// The names of the fields that the opacity stepper edits; empty for none.
-  std::string opacity;
-  std::string secondOpacity;
+  /// The parts whose opacity the stepper edits: it steps the first one's, and the others take the same.
+  std::vector<PartId> opacities;
 
   const std::string& colourIn(const Character& character) const { return fields.front()->text(character); }
 };

@@ -70,7 +70,7 @@ void showGradientControls(Clip& panel, const Background& background) {
   section["numx"].setText("Gradient " + std::to_string(background.gradient) + "/" + std::to_string(kGradientCount));
   showLayers(section["gradx.gradx"], section["gradx.sqx"], background);
   for (int layer = 1; layer <= kLayerCount; ++layer) {
-    const int percent = background.opacity[layer] * 100 / kOpaque;
+    const auto percent = background.opacity[layer] * 100LL / kOpaque;
     section.numbered("opac", layer).setText("Opacity: " + std::to_string(percent) + "%");
     tint(section.numbered("c", layer), background, layer);
   }

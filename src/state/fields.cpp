@@ -109,6 +109,8 @@ void offer(Search& search, WenzaFields& g) {
 
 void offer(Search& search, StudioFields& g) {
   FIELDS(g.bgstring, g.moviestring, g.sbgx, g.sgrad, g.sgradalpha, g.scol, g.studioslotshow, g.goedit);
+  FIELDS(g.scharxpos, g.scharypos, g.scharscale, g.scharrot, g.scharflip, g.scharon);
+  FIELDS(g.spick, g.studioname, g.movemode, g.viewmode);
 }
 
 void offer(Search& search, CommunityFields& g) {

@@ -1,7 +1,0 @@
-#include "studio/studio.h"
-
-namespace dollvane::studio {
-
-void loadstudio(GameState&) {}
-
-}  // namespace dollvane::studio
