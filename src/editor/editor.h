@@ -19,7 +19,7 @@ void showPage(GameState& game, CustomizerPage page);
 /// Stores the working character, and keeps that record as the one snapshot that the undo button brings back.
 void saveundostring(GameState& game);
 
-/// For a working character that was read anew, whole or in part: stores it, and draws it, the page and the slot icon.
+/// For a working character that may have changed in any way: stores it, and draws it, the page and the slot icon.
 void keepWholeCharacter(GameState& game);
 
 /// The offline code: the current slot's stored record, with a blank for each line break.
@@ -36,6 +36,8 @@ struct Step {
   int most = std::numeric_limits<int>::max();
   /// These then take the same value, as the right sleeve follows the left.
   std::vector<int*> copies = {};
+  /// A value that already lies beyond a limit starts again too, even on a step back towards that limit.
+  bool wrapsEitherWay = false;
 };
 
 /// Starts the value stepper. On the next frame, and then ever faster until the finger is lifted, it makes these steps,

@@ -5,8 +5,6 @@
 #include "editor/panel.h"
 #include "editor/thumbnail.h"
 #include "editor/wardrobe.h"
-#include "records/current_character.h"
-#include "render/render.h"
 
 namespace dollvane::editor {
 namespace {
@@ -54,9 +52,7 @@ void switchgo(GameState& game, Swap swap) {
       std::swap(first.*field, second.*field);
     }
   }
-  records::saveplayerstring(game);
-  render::requestFullRedraw(game);
-  redraw(game);
+  keepWholeCharacter(game);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ Offsets checkdouble(Character& character, PartId part) {
 std::vector<Step> diagonalSteps(Character& character, PartId part, int right, int down) {
   std::vector<Step> steps = {placementStep(character, part, Attribute::xpos, right),
                              placementStep(character, part, Attribute::ypos, down)};
+  for (Step& step : steps) step.wrapsEitherWay = true;
   const Offsets offsets = checkdouble(character, part);
   if (offsets.across.size() > 1) steps.push_back({offsets.across.back(), right});
   if (offsets.down.size() > 1) steps.push_back({offsets.down.back(), down});

@@ -28,8 +28,11 @@ class HoldRepeat {
 };
 
 void make(const Step& step) {
-  *step.field = stepped(*step.field, step.by, step.least, step.most);
-  for (int* copy : step.copies) *copy = *step.field;
+  int& value = *step.field;
+  value = stepped(value, step.by, step.least, step.most);
+  if (step.wrapsEitherWay && value > step.most) value = step.least;
+  if (step.wrapsEitherWay && value < step.least) value = step.most;
+  for (int* copy : step.copies) *copy = value;
 }
 
 std::pair<int, int> limitsOf(Attribute attribute) {

@@ -2,30 +2,22 @@
 
 #include "editor/panel.h"
 #include "records/current_character.h"
-#include "render/render.h"
 
 namespace dollvane::editor {
 namespace {
-
-void storeAndRedraw(GameState& game) {
-  records::saveplayerstring(game);
-  render::requestFullRedraw(game);
-  redraw(game);
-}
 
 void undobtx(GameState& game) {
   game.records.chartype = CharacterSource::undo;
   records::getplayerstring(game);
   game.records.chartype = CharacterSource::currentSlot;
-  game.editor.changeicon = Flag::on;
-  storeAndRedraw(game);
+  keepWholeCharacter(game);
 }
 
 void posebtx(GameState& game) {
   Flag& plain = game.render.defaultpose;
   plain = flagIf(plain == Flag::off);
   panel(game)["undox.posebt"].gotoAndStop(static_cast<int>(plain));
-  storeAndRedraw(game);
+  keepWholeCharacter(game);
 }
 
 void setUpUndoBar(GameState& game, display::Clip& bar) {

@@ -43,6 +43,15 @@ TEST_F(Editor, APlacementStepWrapsAndTakesItsPartnerAlong) {
   }
 }
 
+TEST_F(Editor, ADiagonalStepBringsBackAPartThatWasDraggedPastTheLimits) {
+  run(R"(set rearhairxpos 5000
+         set rearhairypos -5000
+         tap custx.asset3.adjustbt
+         tap custx.movex.downleftbt
+         expect rearhairxpos -1000
+         expect rearhairypos 1000)");
+}
+
 TEST_F(Editor, AHoldEndsWithItsPage) {
   int frames = 0;
   startHold(game(), [&] { ++frames; });
