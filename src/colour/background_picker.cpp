@@ -13,11 +13,15 @@ std::string& backgroundColour(GameState& game, int slot) {
 
 }  // namespace
 
-void openBackgroundPicker(GameState& game, int slot, void (*refresh)(GameState&)) {
+void openBackgroundPicker(GameState& game, int slot, display::Clip& panel, void (*refresh)(GameState&)) {
   game.colour.choosecolor = slot;
   display::Clip& popup = game.stage["colorbox"];
   popup.gotoAndStop(shell::kPopupOpen);
-  popup["closebt"].onPress([&popup] { popup.gotoAndStop(shell::kPopupClosed); });
+  panel.hide();
+  popup["closebt"].onPress([&popup, &panel] {
+    popup.gotoAndStop(shell::kPopupClosed);
+    panel.show();
+  });
 
   const Picker picker(game, popup["mcmain"], [&game, slot, refresh](const std::string& hexc) {
     backgroundColour(game, slot) = hexc;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/clip.h"
 #include "state/game_state.h"
 
 namespace dollvane::colour {
@@ -21,7 +22,8 @@ int colourSlotOf(PartId part, int colour = 1);
 inline constexpr int kHomeBackgroundSlot = 1;
 inline constexpr int kStudioBackgroundSlot = 4;
 
-/// Opens the scene's pop-up `colorbox` on a background colour. `refresh` runs at once and after every change.
-void openBackgroundPicker(GameState& game, int slot, void (*refresh)(GameState&));
+/// Opens the scene's pop-up `colorbox` on a background colour. Until it closes, the `panel` that it was opened from is
+/// hidden, so that the background can be seen. `refresh` runs at once and after every change.
+void openBackgroundPicker(GameState& game, int slot, display::Clip& panel, void (*refresh)(GameState&));
 
 }  // namespace dollvane::colour

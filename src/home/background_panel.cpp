@@ -48,7 +48,7 @@ void changemusic(GameState& game, int step) {
 void bgblockerx(GameState& game) {
   Clip& panel = game.stage["homebgs"];
   if (const int layer = touchedColourButton(panel)) {
-    return colour::openBackgroundPicker(game, colour::kHomeBackgroundSlot + layer - 1, refresh);
+    return colour::openBackgroundPicker(game, colour::kHomeBackgroundSlot + layer - 1, panel, refresh);
   }
   if (const int picture = cards(game).touched()) game.account.bg = picture;
   cards(game).followArrows();

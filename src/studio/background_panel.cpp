@@ -57,7 +57,7 @@ void showGradient(GameState& game) {
 void bgblocker3x(GameState& game) {
   Clip& panel = game.stage["studiobg"];
   if (const int layer = home::touchedColourButton(panel)) {
-    return colour::openBackgroundPicker(game, colour::kStudioBackgroundSlot + layer - 1, showGradient);
+    return colour::openBackgroundPicker(game, colour::kStudioBackgroundSlot + layer - 1, panel, showGradient);
   }
   home::followGradientArrows(panel, backgroundOf(game));
   showGradient(game);

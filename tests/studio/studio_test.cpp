@@ -1,3 +1,4 @@
+#include "records/character_record.h"
 #include "records/seeding.h"
 #include "state/text.h"
 #include "studio/record.h"
@@ -71,6 +72,18 @@ TEST_F(Studio, WhoeverStandsLowerStandsInFront) {
   EXPECT_EQ(foremost(), "schar2");
   run("move 250 329\ntick 1");
   EXPECT_EQ(foremost(), "schar1");
+}
+
+TEST_F(Studio, EveryRigPlaysItsOwnCharactersAnimations) {
+  Character character = game().character;
+  for (int slot = 1; slot <= kMainSlotCount; ++slot) {
+    character.fhairanix = slot % 2;
+    game().records.charstring[slot] = records::writeCharacter(character);
+  }
+  enter();
+  for (int slot = 1; slot <= kMainSlotCount; ++slot) {
+    EXPECT_EQ(stage().root().numbered("schar", slot)["char.head.head.fronthair"].playing(), slot % 2 == 1) << slot;
+  }
 }
 
 TEST_F(Studio, StoresTheBackgroundWhenThePanelClosesOrTheAppLeaves) {

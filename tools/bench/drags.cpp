@@ -20,10 +20,11 @@ const FrameFigures studio("studio16", fullStudio(), [](play::Player& player, int
 
 constexpr char kColourAll[] = R"(
 newgame
-tap ui.hairbt
-tap custx.allhaircolors.cc1
-set choosecolor 278
-tap custx.colx1.bt
+tap ui.bodybt
+tap custx.allcolbt1
+tick 15
+tap custx.confirmation.confirmbt
+expect choosecolor 278
 press custx.mcmain.mc1
 )";
 
