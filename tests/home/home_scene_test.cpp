@@ -85,5 +85,16 @@ TEST_F(Home, ASwapInTheStudioIsStoredAtOnce) {
   EXPECT_EQ(game().records.slotstring[2], main);
 }
 
+TEST_F(Home, AUnitGoesIntoTheFirstSlotTouchedAndNoOther) {
+  const RecordFields before = game().records;
+  run("tap botbarhome.wenzabt\nsettle\ntap wenzamain.collectionbt\nsettle");
+  const std::string unit = game().wenza.unitstring;
+  openSlots(game(), SlotRequest::storeUnit);
+  run("expect slotsgo.swapbt:visible 0\ntap slotsgo.slotx7.bt\nexpect slotsgo:frame 2\nexpect specialslot 1");
+  run("restart\ntap opentouchx\nsettle");
+  EXPECT_EQ(game().records.slotstring[7], unit);
+  EXPECT_TRUE(game().records.charstring == before.charstring);
+}
+
 }  // namespace
 }  // namespace dollvane::home
