@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "display/art_error.h"
+#include "display/painter.h"
+#include "display/sketch.h"
+#include "display/symbol.h"
+
+namespace dollvane::display {
+namespace {
+
+TEST(Art, AMistakeNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<g><rect></g>", "mismatch"},
+      {"<path d='M0,0 L5'/>", "expected a number"},
+      {"<rect fill='pinkish'/>", "colour"},
+      {"<use href='#nothing'/>", "there is no"},
+      {"<use href='gone.svg'/>", "cannot read gone.svg"},
+      {"<g id='self'><use href='#self'/></g>", "itself"},
+      {"<image/>", "not supported"},
+      {"<g data-nmae='typo'/>", "data-nmae"},
+      {"<g data-frames='3'><g data-on='4'/></g>", "from 1 to 3"},
+      {"<g data-frames='3'><g data-keys='1: size=2'/></g>", "scale"},
+  };
+  for (const auto& [content, problem] : cases) {
+    tests::Sketch sketch;
+    const auto open = [&, content = content] { sketch.open(std::string("\n") + content); };
+    EXPECT_THAT(open, testing::ThrowsMessage<ArtError>(
+                          testing::AllOf(testing::StartsWith("sketch.svg:3: "), testing::HasSubstr(problem))));
+  }
+}
+
+TEST(Art, AWidgetTakesItsSizeAndWordsFromEachUse) {
+  tests::Sketch sketch;
+  sketch.write("ui/kit.svg", R"svg(<symbol id="button">
+                                     <rect width="calc(100% - 10px)" height="100%"/>
+                                     <text data-name="label" data-slot="label" x="50%" y="20"/>
+                                   </symbol>)svg");
+  Clip& root = sketch.open(R"svg(<use href="ui/kit.svg#button" data-name="slot#" data-repeat="3 2 100 50" x="5"
+                                      width="90" height="40" data-set-label="Slot #"/>)svg");
+  EXPECT_EQ(root["slot3"].position(), (Point{5, 50}));
+  EXPECT_EQ(root["slot2"].bounds(), (Box{0, 0, 80, 40}));
+  EXPECT_EQ(root["slot2.label"].text(), "Slot 2");
+}
+
+TEST(Art, StackedLayersLookAsTheItemWasDrawn) {
+  tests::Sketch sketch;
+  sketch.write("hats/02-bow.svg", R"svg(<rect class="c4" width="40" height="10"/>
+                                        <rect class="c1" x="20" width="40" height="10"/>
+                                        <rect class="c3" opacity="0.25" x="10" width="5" height="10"/>)svg");
+  Clip& hat = sketch.open(R"svg(<g data-name="hat" data-items="hats" data-layers="c1 c3 c4"/>)svg")["hat"];
+  for (const auto& layer : hat.children()) layer->gotoAndStop(2);
+  hat["c1"].setTint(0xFF0000);
+  hat["c4"].setTint(0x0000FF);
+
+  PlainPainter painter;
+  const Image& image = painter.paint(sketch.stage);
+  EXPECT_EQ(image.pixels[12], 0xFF0000FF) << "the shade hides nothing";
+  EXPECT_EQ(image.pixels[30], 0xFFFF0000) << "a later shape hides an earlier one of a higher layer";
+  EXPECT_EQ(hat["c1"].frameCount(), 2);
+  hat["c1"].gotoAndStop(3);
+  EXPECT_EQ(hat["c1"].picture(), nullptr);
+}
+
+void readWhole(ArtLibrary& art, const Symbol& symbol) {
+  if (symbol.text && !symbol.text->phrase.empty()) art.phrase(symbol.text->phrase, 1);
+  if (symbol.items) {
+    const int count = art.itemCount(symbol.items->folder);
+    EXPECT_GT(count, 0) << symbol.items->folder;
+    for (int number = 1; number <= count; ++number) {
+      EXPECT_NE(art.itemName(symbol.items->folder, number), "") << symbol.items->folder << " lacks " << number;
+      art.item(*symbol.items, number);
+    }
+  }
+  for (const Placement& child : symbol.children) readWhole(art, child.symbol.get());
+}
+
+TEST(Art, EveryFileOfTheGameLoads) {
+  ArtLibrary art(platform::artFolder());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(art.folder())) {
+    if (entry.path().extension() != ".svg") continue;
+    EXPECT_NO_THROW(readWhole(art, art.symbol(entry.path().lexically_relative(art.folder()).string())));
+  }
+}
+
+}  // namespace
+}  // namespace dollvane::display
