@@ -148,10 +148,24 @@ Fields applyColours(Character& character, std::string_view stem, std::string_vie
   return set;
 }
 
+/// Puts the worn parts among those named where the adjust page's reset would. The pose stays.
+Fields resetPlacement(Character& character, std::string_view stem) {
+  Fields set;
+  for (const PartId id : partsNamed(stem)) {
+    const PartInfo& part = partInfo(id);
+    if (!part.hasItem() || !part.hasPlacement() || part.family == Family::hand) continue;
+    character[id].place(part.defaults);
+    set.push_back(findCharacterField(id, Attribute::xpos));
+  }
+  if (set.empty()) throw std::invalid_argument(std::string(stem) + " has no placement to reset");
+  return set;
+}
+
 }  // namespace
 
 Fields applyLine(Character& character, std::string_view key, std::string_view value) {
   if (value.empty()) throw std::invalid_argument(std::string(key) + " needs a value");
+  if (key == "reset") return resetPlacement(character, value);
   const Fields fields = fieldsNamed(key);
   if (fields.empty() && key.ends_with("col")) return applyColours(character, key.substr(0, key.size() - 3), value);
   if (fields.empty()) throw std::invalid_argument("there is no field " + std::string(key));

@@ -89,7 +89,8 @@ TEST_F(Clips, AHandlerMayRemoveItsOwnScene) {
 }
 
 TEST_F(Clips, ScaleZeroForgetsNeitherTheTurnNorTheMirror) {
-  Clip& clip = open(R"svg(<rect data-name="box" width="10" height="10" transform="rotate(30) scale(-2 2)"/>)svg")["box"];
+  Clip& clip =
+      open(R"svg(<rect data-name="box" width="10" height="10" transform="rotate(30) scale(-2 2)"/>)svg")["box"];
   EXPECT_NEAR(clip.placing().scaleX, -2, 1e-9);
   clip.setScale(0);
   EXPECT_FALSE(clip.hitTest({0, 0}));

@@ -63,15 +63,14 @@ TEST_F(Rig, EveryFieldOfAPartChangesThatPartsClips) {
 }
 
 TEST_F(Rig, ColoursAndOpacitiesReachTheirLayers) {
-  const std::pair<const char*, const char*> colours[] = {
-      {"hat2colx3", "head.head.hat2.c3"},
-      {"sleeve2colx1", "backshoulder.shoulder.sleeve.c1"},
-      {"pants1colx4", "body.body.pants.c4"},
-      {"eyeshape2colx4", "head.head.eye2.sclera"},
-      {"hairacccolx3", "backhair.backhair.backhair.backhair.c5"},
-      {"hairlightcolx2", "head.head.fronthair.fronthair.c7.c7"},
-      {"skincolx3", "backhand.handx.handx.c3"},
-      {"fx3colx2", "fx2.fx1.c2"}};
+  const std::pair<const char*, const char*> colours[] = {{"hat2colx3", "head.head.hat2.c3"},
+                                                         {"sleeve2colx1", "backshoulder.shoulder.sleeve.c1"},
+                                                         {"pants1colx4", "body.body.pants.c4"},
+                                                         {"eyeshape2colx4", "head.head.eye2.sclera"},
+                                                         {"hairacccolx3", "backhair.backhair.backhair.backhair.c5"},
+                                                         {"hairlightcolx2", "head.head.fronthair.fronthair.c7.c7"},
+                                                         {"skincolx3", "backhand.handx.handx.c3"},
+                                                         {"fx3colx2", "fx2.fx1.c2"}};
   for (const auto& [field, path] : colours) {
     findCharacterField(field)->text(doll) = "FF";
     draw();
@@ -80,9 +79,11 @@ TEST_F(Rig, ColoursAndOpacitiesReachTheirLayers) {
   EXPECT_EQ(at("head.head.hat2.c5").tint(), display::Tint{});
   EXPECT_EQ(at("head.head.eye2.eyeshape.c4").tint(), display::Tint{});
 
-  const std::pair<const char*, const char*> opacities[] = {
-      {"ear2alpha", "head.head.ear2.c3"},   {"shadowalpha", "shadow.c1"},          {"linealphax", "head.head.nose.c2"},
-      {"linealphax", "foot.foot.skinx.c3"}, {"coloralphax", "body.body.shirt.c2"}};
+  const std::pair<const char*, const char*> opacities[] = {{"ear2alpha", "head.head.ear2.c3"},
+                                                           {"shadowalpha", "shadow.c1"},
+                                                           {"linealphax", "head.head.nose.c2"},
+                                                           {"linealphax", "foot.foot.skinx.c3"},
+                                                           {"coloralphax", "body.body.shirt.c2"}};
   for (const auto& [field, path] : opacities) {
     set(field, 5);
     draw();

@@ -39,7 +39,8 @@ constexpr std::string_view kSchemes[] = {
     "pupilcol 59301C 2A1410; eyebrowcol 3D2A44 1C1222; pantscol F4F4F8 8FB4F2 1B1D4E 55557A; "
     "shoecol F4F4F8 F2665E 1B1D4E 55557A"};
 constexpr std::string_view kEveryScheme =
-    "eyelightcol FFFFFF; shadowcol 3B2450; shadowalpha 4; mouthcol DC6969 FFFFFF 5A1424 6E2436";
+    "reset every; shirtlogocol F7C04A; eyelightcol FFFFFF; shadowcol 3B2450; shadowalpha 4; mouthcol DC6969 FFFFFF "
+    "5A1424 6E2436";
 
 void applyLines(Character& character, std::string_view lines) {
   for (const std::string_view untrimmed : split(lines, ";")) {
@@ -159,8 +160,6 @@ class Subjects {
       applyLines(character, kModel);
       applyLines(character, kSchemes[(options_.scheme - 1U + schemeShift) % std::size(kSchemes)]);
       applyLines(character, kEveryScheme);
-      for (const PartInfo& part : partsFrom(PartId::rearhair, PartId::fx4)) character[part.id].place(part.defaults);
-      character[PartId::shirtlogo].colx[1] = "F7C04A";
     }
     if (options_.pose > 0) records::readPose(records::builtInPose(art_.folder(), options_.pose), character);
     applyLines(character, options_.wear);
