@@ -77,7 +77,7 @@ TEST_F(Seeding, FillsEveryFamilyWithWholeRecords) {
   EXPECT_EQ(getMatchCount(game.studio.moviestring[100], kBar), 868);
   EXPECT_EQ(game.studio.bgstring[1].size(), 2258u);
 
-  const std::pair<int, int> poses[] = {{1, 1},   {19, 19}, {20, 1},   {300, 1},  {301, 2}, {302, 2},
+  const std::pair<int, int> poses[] = {{1, 1},   {19, 19},  {20, 1},   {300, 1}, {301, 2}, {302, 2},
                                        {303, 3}, {318, 18}, {324, 18}, {325, 1}, {500, 1}};
   for (const auto& [number, builtIn] : poses) {
     EXPECT_EQ(game.records.posestring[number], builtInPose(art.folder(), builtIn)) << number;

@@ -136,7 +136,7 @@ TEST_F(SaveStore, AMarkWithoutKeysLoadsAsANewGame) {
 
 TEST_F(SaveStore, StoredChoicesAreBroughtIntoRange) {
   const std::tuple<const char*, int, int> cases[] = {
-      {"slot", INT_MIN, 1}, {"slotmain", 0, 1}, {"lang", 99, 22},       {"musicvolume", -1, 0}, {"layout", 0, 1},
+      {"slot", INT_MIN, 1}, {"slotmain", 0, 1}, {"lang", 99, 22},       {"musicvolume", -1, 0},  {"layout", 0, 1},
       {"bgmusic", 7, 6},    {"favset", 16, 15}, {"studiobgslot", 0, 1}, {"bggradalpha2", 21, 20}};
   for (const auto& [name, bad, good] : cases) findField(game, name)->setNumber(bad);
   saveAll(game);
