@@ -2,14 +2,17 @@
 
 #include "app/game.h"
 #include "app/main_loop.h"
+#include "app/own_service.h"
 #include "app/window_icon.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/folders.h"
 
 int main() {
   using namespace dollvane;
   try {
     platform::DesktopPlatform desktop;
-    app::Game game(desktop);
+    const app::OwnService service(builtSettings(), platform::dataFolder(), desktop);
+    app::Game game(desktop, service.settings());
     app::setWindowIcon(desktop.screen(), game.stage().art());
     app::runMainLoop(game, desktop);
     return 0;

@@ -1,13 +1,13 @@
 #include "records/built_in.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 
 #include "display/art_error.h"
 #include "display/art_library.h"
 #include "display/stage.h"
+#include "records/art_lines.h"
 #include "records/character_line.h"
 #include "records/character_record.h"
 #include "state/game_state.h"
@@ -25,24 +25,6 @@ const auto& heldOnce(const std::string& key, Make make) {
   const std::lock_guard lock(mutex);
   const auto found = held.find(key);
   return found != held.end() ? found->second : held.emplace(key, make()).first->second;
-}
-
-/// Calls `apply` with the first word and the rest of each line that is not blank or a comment.
-template <class Apply>
-void readLines(const std::string& art, const std::string& file, Apply apply) {
-  std::ifstream stream(art + "/" + file);
-  if (!stream) throw display::ArtError(file + ": there is no such file");
-  std::string text;
-  for (int number = 1; std::getline(stream, text); ++number) {
-    const std::string_view line = trimmed(text);
-    if (line.empty() || line.starts_with('#')) continue;
-    const std::string_view key = words(line).front();
-    try {
-      apply(key, trimmed(line.substr(key.size())));
-    } catch (const std::invalid_argument& mistake) {
-      throw display::ArtError(file + ":" + std::to_string(number) + ": " + mistake.what());
-    }
-  }
 }
 
 /// The names of the pose files, "NN-name", by number.

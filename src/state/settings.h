@@ -6,7 +6,7 @@ namespace dollvane {
 
 /// What differs from one edition of the game to another. cmake/Settings.cmake has an option for each.
 struct Settings {
-  /// The web service. An empty address means that there is none.
+  /// The web service. With all four addresses empty, the game runs one of its own.
   std::string feedVersionUrl;
   std::string feedUrl;
   std::string uploadUrl;

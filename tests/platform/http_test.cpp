@@ -4,26 +4,15 @@
 #include "platform/curl_http.h"
 #include "platform/web_address.h"
 #include "support/canned_server.h"
+#include "support/fetch.h"
 
 namespace dollvane::platform {
 namespace {
 
 using testing::ElementsAre;
 using tests::CannedServer;
-
-void finish(Http& http) {
-  for (; http.busy(); usleep(500)) http.poll();
-}
-
-HttpReply fetch(const std::string& url, const Query& query = {}, HttpLimits limits = {}) {
-  const auto http = makeHttp(limits);
-  std::vector<HttpReply> replies;
-  http->get(url, query, [&](const HttpReply& reply) { replies.push_back(reply); });
-  EXPECT_TRUE(replies.empty()) << "a reply comes only inside poll";
-  finish(*http);
-  EXPECT_EQ(replies.size(), 1u);
-  return replies.at(0);
-}
+using tests::fetch;
+using tests::finish;
 
 TEST(Http, EncodesTheQueryAndDeliversAReplyOfAnyStatus) {
   const CannedServer server(CannedServer::reply(404, "¦gone"));

@@ -9,22 +9,15 @@ namespace {
 constexpr int kFadeRestFrame = 2;
 constexpr int kLongestSettle = 900;
 
-/// A script never reaches the service that the game was built for.
-Settings settingsFor(const std::string& service) {
-  const auto address = [&](const char* path) { return service.empty() ? "" : service + path; };
-  Settings settings = builtSettings();
-  settings.feedVersionUrl = address("/version");
-  settings.feedUrl = address("/feed");
-  settings.uploadUrl = address("/add");
-  settings.downloadUrl = address("/get");
-  return settings;
-}
-
 }  // namespace
 
 Player::Player(PlayerOptions options) : options_(std::move(options)), platform_(options_.device) { start(); }
 
-void Player::start() { game_.emplace(platform_, settingsFor(options_.service)); }
+void Player::start() {
+  // A script never reaches the service that the game was built for.
+  service_.emplace(app::withService(builtSettings(), options_.service), platform_.storeFolder(), platform_);
+  game_.emplace(platform_, service_->settings());
+}
 
 void Player::restart() {
   send(platform::Lifecycle::Closing);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "app/own_service.h"
 #include "display/painter.h"
 #include "platform/headless/headless_platform.h"
 
@@ -12,7 +13,8 @@ namespace dollvane::play {
 
 struct PlayerOptions {
   platform::HeadlessOptions device;
-  /// The web service's base address: the four requests go to /version, /feed, /add and /get below it.
+  /// The web service's base address: the four requests go to /version, /feed, /add and /get below it. Empty: the
+  /// game runs its own, with its data beside the store.
   std::string service;
 };
 
@@ -57,6 +59,7 @@ class Player {
 
   PlayerOptions options_;
   platform::HeadlessPlatform platform_;
+  std::optional<app::OwnService> service_;
   std::optional<app::Game> game_;
   std::optional<display::Painter> painter_;
   display::Point finger_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "service/service.h"
+
+struct MHD_Daemon;
+
+namespace dollvane::service {
+
+struct Endpoint {
+  /// A numeric IPv4 or IPv6 address.
+  std::string address = "127.0.0.1";
+  /// 0: any free one.
+  int port = 0;
+};
+
+/// Serves a service over HTTP, on one thread of its own, for as long as it lives. The service's faults go to standard
+/// error.
+class Server {
+ public:
+  /// Throws a std::runtime_error if it cannot listen there. The service must outlive the server.
+  explicit Server(Service& service, const Endpoint& endpoint = {});
+
+  /// Where it listens: "http://127.0.0.1:8080".
+  const std::string& url() const { return url_; }
+
+ private:
+  std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
+  std::string url_;
+};
+
+}  // namespace dollvane::service
