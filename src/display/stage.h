@@ -39,6 +39,8 @@ class Stage {
   platform::PixelSize screenSize() const { return screen_; }
   /// From design coordinates to the screen's pixels.
   const Matrix& view() const { return view_; }
+  /// What the screen shows, in design coordinates.
+  Box visibleArea() const { return view_.inverse() * Box{0, 0, 1.0 * screen_.width, 1.0 * screen_.height}; }
 
   /// One frame: playing clips move on, then the clips' tick handlers run, then `ticks`.
   void tick();

@@ -19,6 +19,8 @@ const Numbered<double, kSteps> kHeights = {900, 850, 800, 750, 700, 650, 600, 55
 constexpr double kCentreX = 255;
 /// How far the character rises to clear an open page.
 constexpr double kPageLift = 175;
+/// Brings the ground up with it, so that it does not stand in the sky.
+constexpr Placement kLiftedBackground{-50, -290, 1.2};
 constexpr Placement kAlone{kCentreX, 800, 2.7};
 
 constexpr struct {
@@ -84,6 +86,8 @@ void updatezoom(GameState& game) {
   const double lift = game.editor.custpage == CustomizerPage::closed ? 0 : kPageLift;
   const Placement framed{kCentreX + home.xplus, home.yposin - lift + home.yplus, home.zoomin * home.scaleplus};
   framed.applyTo(game.stage["char"]);
+  const bool abovePage = lift > 0 && game.account.layout == ScreenLayout::portrait && home.hideui == ViewMode::normal;
+  (abovePage ? kLiftedBackground : Placement{}).applyTo(game.stage["bghome"]);
   if (const Clip* panel = game.stage.find("custx.zoomx")) {
     (*panel)["zoomx"].gotoAndStop(home.zoom);
     (*panel)["yposx"].gotoAndStop(home.ypos);

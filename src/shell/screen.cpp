@@ -1,5 +1,8 @@
 #include "shell/screen.h"
 
+#include <algorithm>
+
+#include "display/stage.h"
 #include "platform/platform.h"
 
 namespace dollvane::shell {
@@ -9,7 +12,25 @@ using platform::Quality;
 
 constexpr double kNarrowestWideScreen = 1.76;
 
+/// How much of the plane a background picture covers, about the middle of the design space.
+constexpr double kBackdropWidth = 1700;
+constexpr double kBackdropHeight = 1130;
+
+void coverScreen(display::Clip& backdrop) {
+  const display::Box shown = backdrop.stage().visibleArea();
+  const double scale = std::max({1.0, shown.width() / kBackdropWidth, shown.height() / kBackdropHeight});
+  backdrop.setScale(scale);
+  backdrop.setPosition(shown.centre().x * (1 - scale), shown.centre().y * (1 - scale));
+}
+
 }  // namespace
+
+void addBackdropScript(GameState& game) {
+  game.stage.scripts().add("backdrop", 1, [](display::Clip& backdrop) {
+    coverScreen(backdrop);
+    backdrop.onTick([&backdrop] { coverScreen(backdrop); });
+  });
+}
 
 void applyQuality(GameState& game) {
   game.platform.screen().setQuality(game.account.lag == QualityMode::low ? Quality::Low : Quality::Medium);

@@ -4,6 +4,9 @@
 
 namespace dollvane::shell {
 
+/// Keeps every clip of the kind "backdrop" large enough to fill the screen, whatever shape it takes.
+void addBackdropScript(GameState& game);
+
 /// Sets the rendering quality by `lag`.
 void applyQuality(GameState& game);
 /// One step finer than that, for the view modes.

@@ -5,6 +5,7 @@
 #include "shell/opening.h"
 #include "shell/options.h"
 #include "shell/scenes.h"
+#include "shell/screen.h"
 #include "shell/terms.h"
 #include "shell/text_entry.h"
 #include "shell/title.h"
@@ -23,6 +24,7 @@ void tappinz(GameState& game) {
 }  // namespace
 
 void install(GameState& game) {
+  addBackdropScript(game);
   addOpeningScripts(game);
   addTitleScripts(game);
   addSceneScripts(game);

@@ -1,7 +1,10 @@
 #include "shell/title.h"
 
 #include "display/stage.h"
+#include "records/built_in.h"
+#include "records/character_record.h"
 #include "records/seeding.h"
+#include "render/draw_character.h"
 #include "shell/popup.h"
 #include "shell/scenes.h"
 #include "shell/sound.h"
@@ -9,6 +12,8 @@
 
 namespace dollvane::shell {
 namespace {
+
+constexpr int kDollsOnStage = 3;
 
 void finishAnimation(GameState& game) { game.shell.reachend = Flag::on; }
 
@@ -50,6 +55,17 @@ void resetViews(GameState& game) {
   game.community.datatimer = 0;
 }
 
+/// The dolls on the little stage are always the built-in ones, whatever the player has made of their slots.
+void drawCast(GameState& game) {
+  const std::string& art = records::artFolder(game);
+  const auto& cast = records::builtInTable(art, "main");
+  for (int place = 1; place <= kDollsOnStage; ++place) {
+    Character doll;
+    records::readCharacter(records::builtInCharacter(art, cast[place - 1].name), doll);
+    render::drawCharacter(game.stage["titlebg"].numbered("doll", place), doll);
+  }
+}
+
 void setUpTitle(GameState& game) {
   display::Stage& stage = game.stage;
   game.shell.mapx = SceneId::title;
@@ -57,6 +73,7 @@ void setUpTitle(GameState& game) {
   stage["vnum"].setText(game.shell.versionname + " " + game.shell.vver);
   stage["fadexx"].gotoAndPlay("loadstart2");
   resetViews(game);
+  drawCast(game);
 
   playMusic(game, game.account.bgmusic);
   records::loadfirst(game);

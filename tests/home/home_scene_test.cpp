@@ -30,6 +30,17 @@ TEST_F(Home, ASlotOutOfRangeIsCorrectedOnEntry) {
   }
 }
 
+TEST_F(Home, TheBackgroundFillsAWindowOfAnyShape) {
+  for (const platform::PixelSize window : {platform::PixelSize{2100, 900}, {400, 1200}}) {
+    stage().fitTo(window);
+    stage().tick();
+    const display::Box shown = stage().visibleArea();
+    const display::Clip& picture = stage()["bghome.bgx"];
+    EXPECT_TRUE(picture.hitTest({shown.left + 1, shown.top + 1}));
+    EXPECT_TRUE(picture.hitTest({shown.right - 1, shown.bottom - 1}));
+  }
+}
+
 TEST_F(Home, EachLayoutFramesTheCharacterAndKeepsItsButtonsAlive) {
   const struct {
     ScreenLayout layout;
