@@ -48,6 +48,7 @@ void setUpLife(GameState& game) {
 void addLifeScripts(GameState& game) { shell::onScene(game, SceneId::life, setUpLife); }
 
 void updatelifename(GameState& game) {
+  if (game.shell.mapx != SceneId::life) return;
   const display::Clip& title = game.stage["lifetitle"];
   title["namex"].setText(game.account.accname);
   title["namexx"].setText(game.account.accname);

@@ -52,8 +52,10 @@ Brush::Brush(cairo_surface_t* surface, const Box& area, platform::Quality qualit
     cairo_antialias_t antialias;
     double tolerance;
   };
+  // Never CAIRO_ANTIALIAS_FAST: in Cairo 1.16 it writes past its buffer when every pixel of a row differs from the
+  // last.
   constexpr Care kByQuality[] = {
-      {CAIRO_ANTIALIAS_FAST, 0.5}, {CAIRO_ANTIALIAS_GOOD, 0.2}, {CAIRO_ANTIALIAS_BEST, 0.05}};
+      {CAIRO_ANTIALIAS_GOOD, 0.5}, {CAIRO_ANTIALIAS_GOOD, 0.2}, {CAIRO_ANTIALIAS_BEST, 0.05}};
   const Care& care = kByQuality[static_cast<int>(quality)];
   cairo_set_antialias(cr_, care.antialias);
   cairo_set_tolerance(cr_, care.tolerance);
