@@ -61,7 +61,8 @@ TEST(Art, StackedLayersLookAsTheItemWasDrawn) {
   EXPECT_EQ(hat["c1"].picture(), nullptr);
 }
 
-void readWhole(ArtLibrary& art, const Symbol& symbol) {
+void readWhole(ArtLibrary& art, const Symbol& symbol, std::set<const Symbol*>& read) {
+  if (!read.insert(&symbol).second) return;
   if (symbol.text && !symbol.text->phrase.empty()) art.phrase(symbol.text->phrase, 1);
   if (symbol.items) {
     const int count = art.itemCount(symbol.items->folder);
@@ -71,14 +72,15 @@ void readWhole(ArtLibrary& art, const Symbol& symbol) {
       art.item(*symbol.items, number);
     }
   }
-  for (const Placement& child : symbol.children) readWhole(art, child.symbol.get());
+  for (const Placement& child : symbol.children) readWhole(art, child.symbol.get(), read);
 }
 
 TEST(Art, EveryFileOfTheGameLoads) {
   ArtLibrary art(platform::artFolder());
+  std::set<const Symbol*> read;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(art.folder())) {
     if (entry.path().extension() != ".svg") continue;
-    EXPECT_NO_THROW(readWhole(art, art.symbol(entry.path().lexically_relative(art.folder()).string())));
+    EXPECT_NO_THROW(readWhole(art, art.symbol(entry.path().lexically_relative(art.folder()).string()), read));
   }
 }
 
