@@ -109,7 +109,8 @@ void drawThumbnail(Clip& thumb, const Character& character, PartId part, int ite
   Box box = drawPieces(picture, character, info, item, twinItem);
   if (info.layers == Layers::eyeShape) drawSclera(picture, character[part], item);
   if (Clip* dusk = picture.find("dusk")) dusk->setVisible(isLight(character[part].colx[1]));
-  box = box.with(picture["view"].bounds());
+  const Clip* crop = picture.find("crop");
+  box = crop ? crop->bounds() : box.with(picture["view"].bounds());
   fit(picture, box, thumb["room"].bounds(), isMirrored(info));
 }
 
