@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "colour/colour.h"
+#include "community/community.h"
 #include "editor/editor.h"
 #include "home/home.h"
 #include "presets/presets.h"
@@ -18,6 +19,7 @@ void wire(GameState& game) {
   presets::install(game);
   wenza::install(game);
   studio::install(game);
+  community::install(game);
 }
 
 }  // namespace dollvane::app

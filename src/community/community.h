@@ -2,7 +2,10 @@
 
 #include "state/game_state.h"
 
+/// What comes from other players: the featured boards, the gift mailbox and the exchange of characters.
 namespace dollvane::community {
+
+void install(GameState& game);
 
 /// The home scene's buttons for the mailbox, the weekly board and the creators' board.
 void mailbtx(GameState& game);

@@ -98,6 +98,10 @@ void readCharacter(std::string_view record, Character& character, CopyScope scop
 
 std::string writeCharacter(const Character& character) { return writeFields(character, kWholeRecord); }
 
+bool isWholeCharacter(std::string_view text) {
+  return getMatchCount(text, kBar) == kCharacterFieldCount - 1 && text.find(kBrokenBar) == std::string_view::npos;
+}
+
 void readPose(std::string_view record, Character& character) {
   const auto pieces = piecesOf(record, kPoseFieldCount);
   auto piece = pieces.begin();

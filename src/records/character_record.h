@@ -18,6 +18,8 @@ inline constexpr int kPoseFieldCount = 81;
 void readCharacter(std::string_view record, Character& character, CopyScope scope = CopyScope::all,
                    CopyColourMode mode = CopyColourMode::shapesAndColours);
 std::string writeCharacter(const Character& character);
+/// Whether a text from outside has exactly a record's fields, and no broken bar that would split it in the store.
+bool isWholeCharacter(std::string_view text);
 
 /// Changes only the pose fields.
 void readPose(std::string_view record, Character& character);

@@ -5,8 +5,6 @@
 namespace dollvane::records {
 namespace {
 
-constexpr std::string_view kFeedSeparator = "|¦|";
-
 using Members = std::vector<Field>;
 
 void append(Members& members, Field field) { members.push_back(field); }

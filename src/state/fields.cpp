@@ -115,7 +115,8 @@ void offer(Search& search, StudioFields& g) {
 
 void offer(Search& search, CommunityFields& g) {
   FIELDS(g.savedb, g.savefeat, g.savegift, g.checkdb, g.clickdb, g.featpage, g.date, g.featstring, g.glinkx);
-  FIELDS(g.gift, g.maxgifts, g.returngems, g.giftpick);
+  FIELDS(g.featshow, g.feat, g.gfeat, g.glink);
+  FIELDS(g.gift, g.maxgifts, g.giftpage, g.returngems, g.giftpick);
   FIELDS(g.exportname, g.exportstring, g.typeimportid, g.typeofflinecode, g.getexportid, g.importedcode, g.datatimer);
 }
 

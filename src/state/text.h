@@ -10,6 +10,8 @@ namespace dollvane {
 inline constexpr std::string_view kBar = "|";
 /// Between the records of a bundle.
 inline constexpr std::string_view kBrokenBar = "¦";
+/// Between the version and the two texts of the stored feed.
+inline constexpr std::string_view kFeedSeparator = "|¦|";
 
 /// The pieces between the separators, empty ones too: always one more than there are separators. They point into
 /// `text`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "state/flag.h"
 #include "state/numbered.h"
@@ -11,8 +12,22 @@ namespace dollvane {
 enum class FeedRequest { none = 1, mailbox, board1, board2 };
 enum class GiftState { open = 1, claimed = 2 };
 
+inline constexpr int kWeeklyBoard = 1;
+inline constexpr int kCreatorsBoard = 2;
+inline constexpr int kBoardLength = 30;
 inline constexpr int kExportIdLength = 8;
 inline constexpr int kExportHistoryLength = 70;
+
+/// One gift of the feed.
+struct Gift {
+  int giftidx = 0;  ///< The number of its claim flag.
+  int avatarx = 0;
+  int giftgems = 0;
+  std::string gifttitleen;
+  std::string giftdescen;
+  std::string giftdateen;
+  std::string giftlink;
+};
 
 /// Feeds, gifts and the exchange of characters.
 struct CommunityFields {
@@ -24,16 +39,23 @@ struct CommunityFields {
   FeedRequest clickdb = FeedRequest::none;
 
   // The featured boards.
-  int featpage = 1;
+  int featpage = kWeeklyBoard;
+  int featshow = 1;  ///< The entry on show.
   Numbered<std::string, 2> date;
+  Numbered<std::string, kBoardLength> feat;   ///< The weekly board's records.
+  Numbered<std::string, kBoardLength> gfeat;  ///< The creators' records, and their links.
+  Numbered<std::string, kBoardLength> glink;
   std::string featstring;  ///< The record of the character on show.
   std::string glinkx;      ///< The link that the creator pop-up opens.
 
   // Gifts.
   Numbered<GiftState, 200> gift = Numbered<GiftState, 200>::filled(GiftState::open);
+  std::vector<Gift> gifts;  ///< Oldest first.
   int maxgifts = 0;
+  int giftpage = 1;
   Flag returngems = Flag::off;  ///< The link of gift `giftpick` was opened: coming back claims it.
   int giftpick = 0;
+  int giftpickgems = 0;
 
   // Export and import. The history is newest first.
   Numbered<std::string, kExportHistoryLength> exportname;
