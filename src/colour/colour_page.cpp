@@ -81,10 +81,10 @@ void stepOpacity(GameState& game, int by) {
 }
 
 void colorbackbtx(GameState& game) {
+  records::saveplayerstring(game);
   // The two shades that stand for many parts leave them all with one opacity, stepped or not.
   const int slot = game.colour.choosecolor;
   if (slot == kAllHairSlot + 2 || slot == kColourAllSlot + 2) changealphaall(game.character, *findSlot(slot));
-  records::saveplayerstring(game);
   render::requestFullRedraw(game);
   game.editor.changeicon = Flag::on;
   editor::showPage(game, game.editor.oldcustpage);

@@ -1,4 +1,6 @@
 // What the home and the studio share of backgrounds: showing one, the grid of pictures and the gradient controls.
+#include <algorithm>
+
 #include "home/home.h"
 #include "state/numbers.h"
 
@@ -39,6 +41,8 @@ void drawBackground(Clip& view, const Background& background) {
   for (int layer = 1; layer <= kLayerCount; ++layer) layers[layer]->setAlpha(1.0 * background.opacity[layer] / kOpaque);
 }
 
+void PictureGrid::turnTo(int picture) const { page = pagesFor(std::min(picture, count), perPage); }
+
 void PictureGrid::show(int chosen) const {
   Clip& marker = panel["selx"];
   marker.hide();
@@ -46,7 +50,7 @@ void PictureGrid::show(int chosen) const {
     const int picture = card + (page - 1) * perPage;
     panel.numbered("bg", card).gotoAndStop(picture);
     panel.numbered("bg", card).setVisible(picture <= count);
-    if (picture != chosen) continue;
+    if (picture != chosen || picture > count) continue;
     marker.setPosition(panel.numbered("bgbt", card).position());
     marker.show();
   }

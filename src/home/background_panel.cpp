@@ -35,6 +35,14 @@ std::string trackName(const GameState& game) {
   return "#" + std::to_string(game.account.bgmusic) + "/" + std::to_string(game.limits.maxmusic);
 }
 
+void uibg(GameState& game) {
+  Clip& panel = game.stage["homebgs"];
+  cards(game).show(game.account.bg);
+  showGradientControls(panel, homeBackground(game));
+  panel["musicx.numx"].setText(trackName(game));
+  panel["bgnamex"].setText(bgname(game.account.bg));
+}
+
 void refresh(GameState& game) {
   updatebg(game);
   uibg(game);
@@ -67,7 +75,7 @@ void setUpPanel(GameState& game, Clip& panel) {
   panel["closebt"].onPress(closePanel, game);
   panel["closebt2"].onPress(closePanel, game);
   panel["bgblocker"].onPress(bgblockerx, game);
-  game.home.bgpage = pagesFor(game.account.bg, kCardsPerPage);
+  cards(game).turnTo(game.account.bg);
   quickhide(game);
   uibg(game);
 }
@@ -79,13 +87,5 @@ void addBackgroundPanelScripts(GameState& game) {
 }
 
 void updatebg(GameState& game) { drawBackground(game.stage["bghome"], homeBackground(game)); }
-
-void uibg(GameState& game) {
-  Clip& panel = game.stage["homebgs"];
-  cards(game).show(game.account.bg);
-  showGradientControls(panel, homeBackground(game));
-  panel["musicx.numx"].setText(trackName(game));
-  panel["bgnamex"].setText(bgname(game.account.bg));
-}
 
 }  // namespace dollvane::home

@@ -7,4 +7,7 @@ namespace dollvane::home {
 /// The panel in which the player chooses the home background and the music.
 void addBackgroundPanelScripts(GameState& game);
 
+/// Shows the home background as the account describes it.
+void updatebg(GameState& game);
+
 }  // namespace dollvane::home

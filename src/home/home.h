@@ -30,6 +30,8 @@ void maincharswitch(GameState& game);
 
 /// Opens `slotsgo`: to browse and swap, or to store `featstring` or `unitstring` in the slot that the player picks.
 void openSlots(GameState& game, SlotRequest request = SlotRequest::none);
+/// Opens it to browse, on the tab of the current slot if that is a main slot.
+void slotsbtx(GameState& game);
 /// Draws the scene's character of the moment as a bust, with its name: in the creator pop-up if `specialslot` asks for
 /// that, and otherwise in the slots panel.
 void updateslotthumbail(GameState& game);
@@ -55,10 +57,6 @@ struct Background {
   Numbered<std::string, 3>& colour;
 };
 
-/// Draws the home background, and refreshes its open panel.
-void updatebg(GameState& game);
-void uibg(GameState& game);
-
 /// Shows a background on a clip of `#background`.
 void drawBackground(display::Clip& view, const Background& background);
 
@@ -70,6 +68,8 @@ struct PictureGrid {
   int count;
   int& page;
 
+  /// Turns to the page of a picture, or to the nearest page if there is no such picture.
+  void turnTo(int picture) const;
   void show(int chosen) const;
   /// The picture under the finger, or 0.
   int touched() const;

@@ -2,6 +2,7 @@
 
 #include "display/stage.h"
 #include "home/adverts.h"
+#include "home/background_panel.h"
 #include "home/home.h"
 #include "home/tutorial.h"
 #include "records/current_character.h"

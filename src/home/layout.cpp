@@ -14,13 +14,14 @@ struct HomeLayout {
   Placement character;  ///< Added to what the camera's steps give.
   Point characterBesidePage;
   Placement popups;
+  Placement colourPopup;
 };
 
 /// In the order of ScreenLayout.
 constexpr HomeLayout kLayouts[] = {
-    {{0, 0, 1}, {0, 0, 1}, {0, 0}, {0, 0, 1}},
-    {{160, -350, 1.3}, {-215, 280, 1.6}, {-340, 380}, {-52, -98, 1.2}},
-    {{300, -500, 1.5}, {0, 280, 1.6}, {-290, 380}, {-52, -98, 1.2}},
+    {{0, 0, 1}, {0, 0, 1}, {0, 0}, {0, 0, 1}, {0, 0, 1}},
+    {{160, -350, 1.3}, {-215, 280, 1.6}, {-340, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
+    {{300, -500, 1.5}, {0, 280, 1.6}, {-290, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
 };
 
 constexpr const char* kPopups[] = {"slotsgo", "getgemsgo", "watchadgo",  "optionsx",
@@ -62,6 +63,7 @@ void updatelayout(GameState& game) {
   home.yplus2 = layout.popups.y;
   home.scaleplus2 = layout.popups.scale;
   for (const char* popup : kPopups) layout.popups.applyTo(stage[popup]);
+  layout.colourPopup.applyTo(stage["colorbox"]);
   Placement{home.xplus2, kTextEntryY, home.scaleplus2}.applyTo(stage["typenamego"]);
   stage["botbarhome"].gotoAndStop(static_cast<int>(game.account.layout));
   setUpToolBar(game);

@@ -173,6 +173,11 @@ void openSlots(GameState& game, SlotRequest request) {
   game.stage["slotsgo"].gotoAndStop(shell::kPopupOpen);
 }
 
+void slotsbtx(GameState& game) {
+  if (game.account.slotmain == SlotKind::main) game.home.studiopage = game.account.slot <= kMainGrid.perPage ? 1 : 2;
+  openSlots(game);
+}
+
 void updateslotthumbail(GameState& game) {
   game.records.chartype = previewSource(game.shell.mapx);
   records::getplayerstring(game);

@@ -36,11 +36,6 @@ void slotbtx(GameState& game, int slot) {
   maincharswitch(game);
 }
 
-void slotsbtx(GameState& game) {
-  if (game.account.slotmain == SlotKind::main) game.home.studiopage = game.account.slot <= kStripLength ? 1 : 2;
-  openSlots(game);
-}
-
 void openPopup(GameState& game, const char* name) { game.stage[name].gotoAndStop(shell::kPopupOpen); }
 
 }  // namespace

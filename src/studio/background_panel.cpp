@@ -1,12 +1,9 @@
 #include "studio/background_panel.h"
 
-#include <algorithm>
-
 #include "colour/colour.h"
 #include "display/stage.h"
 #include "home/home.h"
 #include "shell/popup.h"
-#include "state/numbers.h"
 #include "studio/record.h"
 
 namespace dollvane::studio {
@@ -40,7 +37,7 @@ void bgblocker1x(GameState& game) {
 
 /// The panel always opens on this tab, so it also attaches what all the tabs share.
 void setUpPictures(GameState& game, Clip& panel) {
-  game.studio.bgpage = pagesFor(std::min(game.studio.sbgx, game.limits.maxbg), kPicturesPerPage);
+  gridOf(game).turnTo(game.studio.sbgx);
   gridOf(game).show(game.studio.sbgx);
   panel["bgblocker1"].onPress(bgblocker1x, game);
   panel["closebt"].onPress(closebtx, game);

@@ -101,12 +101,7 @@ void endViewing(GameState& game) {
   shell::applyQuality(game);
 }
 
-// The slots, and the ways out
-
-void sslotsbtx(GameState& game) {
-  if (game.account.slotmain == SlotKind::main) game.home.studiopage = game.account.slot <= kCellCount ? 1 : 2;
-  home::openSlots(game);
-}
+// The bar's page, and the ways out
 
 void sstudioslotsbtx(GameState& game) {
   game.studio.studioslotshow = game.studio.studioslotshow == 1 ? 2 : 1;
@@ -154,7 +149,7 @@ void attachControls(GameState& game) {
 
   Clip& bar = game.stage["scharui"];
   bar["sblock"].onPress(touchsblockx, game);
-  bar["slotsx.slotsbt"].onPress(sslotsbtx, game);
+  bar["slotsx.slotsbt"].onPress(home::slotsbtx, game);
   bar["slotsx.studioslotsbt"].onPress(sstudioslotsbtx, game);
   bar["viewbt"].onPress(startViewing, game);
   bar["exitbt"].onPress(exitstudio, game);
