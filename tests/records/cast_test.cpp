@@ -40,7 +40,7 @@ TEST_F(Cast, EveryCodePassesTheEntryDialogAndImportsUnchanged) {
   run("newgame\ntap ui.profilebt\ntap custx.importexportbt");
   for (const std::string& name : names()) {
     const std::string& code = builtInCharacter(art(), name);
-    run("tap custx.offimportbt2\ntype " + code + "\nkey enter");
+    run("tap custx.offimportbt2\ntap typenamego.ex.deletebt\ntype " + code + "\nkey enter");
     EXPECT_TRUE(get("charstring1") == code) << name;
   }
 }

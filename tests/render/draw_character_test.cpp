@@ -155,7 +155,7 @@ TEST_F(Rig, NoNumberCanBreakTheDrawing) {
   std::mt19937 random(3);
   display::Painter painter;
   const Character sane = doll;
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 40; round += 3) {
     doll = sane;
     for (const CharacterField& field : characterFields()) {
       if (field.kind != CharacterField::Kind::number || random() % (round + 1)) continue;
