@@ -40,6 +40,7 @@ TEST_F(Shell, EachEntryKeepsItsLimitsAndItsValueForEmpty) {
       {poseCode, "typeposecode", "1|2¦", "1|2"},
   };
   records::readCurrentSlot(game());
+  game().hooks.checkposecount = Hooks::nothing;  // The page that asks for a pose code is not open.
   for (const auto& [purpose, field, typed, stored] : cases) {
     enter(purpose, typed);
     EXPECT_EQ(get(field), stored) << field;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bench/start.h"
+#include "bench/tour.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
 int main(int count, char** words) {
   if (count == 3 && std::string_view(words[1]) == dollvane::bench::kFirstFrameOption) {
     dollvane::bench::showFirstFrame(words[2]);
+  }
+  if (count == 3 && std::string_view(words[1]) == dollvane::bench::kTourOption) {
+    dollvane::bench::measureTours(words[2]);
+    return 0;
   }
   benchmark::Initialize(&count, words);
   if (benchmark::ReportUnrecognizedArguments(count, words)) return 1;

@@ -34,6 +34,7 @@ class Player {
   /// Runs frames until both fades rest and no web request is out. Waiting for a reply takes no frames, so the
   /// network's speed does not change what happens.
   void settle();
+  bool fading() { return busyFade().has_value(); }
 
   void send(const platform::Event& event) { game_->handle(event); }
   void press(display::Point point);

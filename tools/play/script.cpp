@@ -75,6 +75,7 @@ const std::map<std::string_view, void (*)(Line&)> kCommands = {
     {"expect", expect},
     {"shot", [](Line& line) { line.player.look().writePng(line.arguments.rest()); }},
     {"monkey", [](Line& line) { monkey(line.player, count(line)); }},
+    {"gohome", [](Line& line) { goHome(line.player); }},
 };
 
 void run(Line line) {

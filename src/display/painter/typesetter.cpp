@@ -35,6 +35,12 @@ const char* guessLanguage(const std::string& text) {
   return language;
 }
 
+/// Each language costs a search through all the system's fonts, so one is named only where it chooses the typeface.
+std::string fontLanguage(const std::string& text, const std::string& language) {
+  const std::string guess = guessLanguage(text);
+  return guess == "en" || language.empty() || language == "zh" ? guess : language;
+}
+
 /// The words to show, and the caret's place in them.
 struct Words {
   std::string text;
@@ -149,8 +155,7 @@ struct Typesetter::Fonts {
   }
 
   PangoLayout* layOut(const TextStyle& style, const std::string& text, const std::string& language) {
-    const char* code = language.empty() ? guessLanguage(text) : language == "zh" ? "zh-cn" : language.c_str();
-    pango_context_set_language(context, pango_language_from_string(code));
+    pango_context_set_language(context, pango_language_from_string(fontLanguage(text, language).c_str()));
     PangoLayout* layout = pango_layout_new(context);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, kFamilies);

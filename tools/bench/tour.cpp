@@ -1,0 +1,146 @@
+#include "bench/tour.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "bench/figure.h"
+#include "bench/own_process.h"
+#include "play/aim.h"
+#include "play/script.h"
+
+namespace dollvane::bench {
+namespace {
+
+// Each of these is the buttons to tap, from the home scene and back to it.
+constexpr char kPanels[] = R"(
+ui.cpanel2.slotsbt slotsgo.slotspage.rightbt slotsgo.closebt
+ui.gemsbt.bt watchadgo.closebt
+ui.optionsbt optionsx.optx.langbt optionsx.optx.langpick.closebt optionsx.creditsbt optionsx.translatorsbt
+  optionsx.assetsbt optionsx.closebt
+ui.viewbt.bt holdblocker
+)";
+constexpr char kSubPages[] = R"(
+ui.presetsbt custx.presetrightbt custx.mainpresetbt custx.presetpages.closebt
+custx.ui.hairbt custx.asset3.adjustbt custx.adjustbackbt custx.allhaircolors.cc1 custx.sliderx.bt custx.colorbackbt
+custx.ui.profilebt custx.importexportbt custx.importbackbt custx.ui.closebt
+)";
+constexpr char kScenes[] = R"(
+botbarhome.lifebt botbarhome.wenzabt wenzamain.helpbt wenzahelp.closebt wenzamain.wenzabt2 skipbt
+  wenzaresultbts.returnbt wenzamain.collectionbt gcollect.collectionui.starrightbt
+botbarhome.studiobt scharui.slotx1.bt scharui.bgbt studiobg.closebt scharui.exitbt
+)";
+
+class Tourist {
+ public:
+  Tourist() {
+    play::runScript(player_, "newgame");
+    player_.look();
+  }
+
+  void tour() {
+    player_.game().account.gems = 1000;
+    player_.game().home.showad = 1000;  // An interstitial would stand in the way.
+    tapEach(kPanels);
+    visitMainPages();
+    tapEach(kSubPages);
+    visitBackgrounds();
+    tapEach(kScenes);
+  }
+
+  double worstMs = 0;
+  std::string worstTap;
+
+ private:
+  static constexpr int kFramesToOpen = 12;
+
+  /// The slowest frame counts, from the press until all that it opened is in place.
+  void tap(const std::string& path) {
+    using Clock = std::chrono::steady_clock;
+    const display::Point point = play::aimAt(player_.clip(path)).value();
+    const int page = static_cast<int>(player_.game().editor.custpage);
+    for (int frame = 0; frame < kFramesToOpen || player_.fading(); ++frame) {
+      const Clock::time_point start = Clock::now();
+      if (frame == 0) player_.press(point);
+      if (frame == 1) player_.release();
+      player_.tick();
+      player_.look();
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (ms <= worstMs) continue;
+      worstMs = ms;
+      worstTap = page == 0 ? path : path + " on page " + std::to_string(page);
+    }
+    // What plays on, such as the reveal of a draw, is let finish unseen.
+    player_.tick(path == "skipbt" ? 120 : 0);
+  }
+
+  void tapEach(const std::string& paths) {
+    std::istringstream words(paths);
+    for (std::string path; words >> path;) tap(path);
+  }
+
+  bool shows(const std::string& path) {
+    const display::Clip* clip = player_.stage().find(path);
+    return clip && clip->shown();
+  }
+
+  /// With the item picker of every part.
+  void visitMainPages() {
+    tap("ui.presetsbt");
+    for (int page = 1; page <= static_cast<int>(CustomizerPage::profile); ++page) {
+      for (int card = 1; card <= 6; ++card) {
+        const std::string picker = "custx.asset" + std::to_string(card) + ".itembt";
+        if (shows(picker)) tapEach(picker + " custx.itembackbt");
+      }
+      tap("custx.ui.rightbt");
+    }
+    tap("custx.ui.closebt");
+  }
+
+  void visitBackgrounds() {
+    constexpr int kOnAPage = 12;
+    tapEach("ui.bgbt homebgs.c2bt colorbox.closebt");
+    const int count = player_.game().limits.maxbg;
+    for (int background = 0; background < (count + kOnAPage - 1) / kOnAPage * kOnAPage; ++background) {
+      tap("homebgs.bgbt" + std::to_string(background % kOnAPage + 1));
+      if (background % kOnAPage == kOnAPage - 1) tap("homebgs.bgpagebt.rightbt");
+    }
+    tap("homebgs.closebt");
+  }
+
+  play::Player player_{{.device = {.screen = kScreen}}};
+};
+
+double peakMb() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+const Figure worstTap("worst_tap_ms", 1, [](benchmark::State& state) {
+  const platform::TemporaryFolder folder;
+  const std::string file = folder.path() + "/figures";
+  while (state.KeepRunning()) runInOwnProcess(kTourOption, file);
+  double worstMs = 0;
+  std::ifstream(file) >> worstMs >> state.counters["peak_mb"].value >> state.counters["growth_mb"].value;
+  return worstMs;
+});
+
+}  // namespace
+
+void measureTours(const std::string& file) {
+  Tourist tourist;
+  tourist.tour();
+  std::cerr << "The slowest tap was " << tourist.worstTap << ".\n";
+  const double worstMs = tourist.worstMs;
+  const double peak = peakMb();
+  tourist.tour();
+  std::ofstream(file) << worstMs << ' ' << peak << ' ' << peakMb() - peak << '\n';
+}
+
+}  // namespace dollvane::bench
