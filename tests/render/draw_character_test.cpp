@@ -1,7 +1,8 @@
 #include "render/draw_character.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -155,7 +156,7 @@ TEST_F(Rig, NoNumberCanBreakTheDrawing) {
   std::mt19937 random(3);
   display::Painter painter;
   const Character sane = doll;
-  for (int round = 0; round < 40; round += 3) {
+  for (int round = 0; round < 40; ++round) {
     doll = sane;
     for (const CharacterField& field : characterFields()) {
       if (field.kind != CharacterField::Kind::number || random() % (round + 1)) continue;
@@ -164,7 +165,8 @@ TEST_F(Rig, NoNumberCanBreakTheDrawing) {
     draw({.restartAnimations = true});
     stage.tick();
     painter.paint(stage);
-    ASSERT_THAT(painter.image().pixels, testing::Each(testing::Ge(0xFF000000)));
+    const auto& pixels = painter.image().pixels;
+    ASSERT_GE(*std::min_element(pixels.begin(), pixels.end()), 0xFF000000) << "a hole in round " << round;
   }
 }
 
