@@ -34,13 +34,8 @@ bool touchReaches(const Clip& clip, Point point) {
 
 }  // namespace
 
-Box visibleArea(const display::Stage& stage) {
-  const auto [width, height] = stage.screenSize();
-  return stage.view().inverse() * Box{0, 0, 1.0 * width, 1.0 * height};
-}
-
 std::optional<Point> aimAt(const Clip& clip) {
-  const Box box = (clip.toStage() * clip.bounds()).within(visibleArea(clip.stage()));
+  const Box box = (clip.toStage() * clip.bounds()).within(clip.stage().visibleArea());
   if (box.empty()) return std::nullopt;
   if (clip.isText()) return box.centre();
 

@@ -6,13 +6,9 @@
 
 namespace dollvane::display {
 class Clip;
-class Stage;
 }  // namespace dollvane::display
 
 namespace dollvane::play {
-
-/// What the screen shows, in design coordinates.
-display::Box visibleArea(const display::Stage& stage);
 
 /// Where a person would press a clip: on its shape and on the screen, near its middle, and if possible where nothing
 /// else lies over it. None if no part of its shape is on the screen.

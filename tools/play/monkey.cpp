@@ -106,7 +106,7 @@ class Monkey {
   Point anywhereIn(const Box& area) {
     return {area.left + random_.next() * area.width(), area.top + random_.next() * area.height()};
   }
-  Point anywhere() { return anywhereIn(visibleArea(player_.stage())); }
+  Point anywhere() { return anywhereIn(player_.stage().visibleArea()); }
 
   /// Of a few such clips that would answer a touch, the one tried least so far.
   Point leastTried(Wanted wanted) {
@@ -118,7 +118,7 @@ class Monkey {
       std::swap(clips[below(clips.size())], clips.back());
       const Clip& clip = *clips.back();
       clips.pop_back();
-      const Box box = (clip.toStage() * clip.bounds()).within(visibleArea(player_.stage()));
+      const Box box = (clip.toStage() * clip.bounds()).within(player_.stage().visibleArea());
       if (box.empty()) continue;
       const Point point = below(2) == 0 ? box.centre() : anywhereIn(box);
       if (!answersAt(clip, point)) continue;
