@@ -7,6 +7,11 @@ namespace {
 
 bool continuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 
+std::size_t sixteenBitUnits(std::string_view text) {
+  const auto needsTwo = [](unsigned char byte) { return byte >= 0xF0; };
+  return text.size() - std::ranges::count_if(text, continuesCharacter) + std::ranges::count_if(text, needsTwo);
+}
+
 std::size_t nextCharacter(std::string_view text, std::size_t at) {
   if (at < text.size()) ++at;
   while (at < text.size() && continuesCharacter(text[at])) ++at;
@@ -30,15 +35,17 @@ Box TextStyle::box() const {
 }
 
 void TextField::insert(std::string_view typed) {
-  std::size_t length = text.size() - std::count_if(text.begin(), text.end(), continuesCharacter);
+  std::size_t length = sixteenBitUnits(text);
   std::string accepted;
-  for (std::size_t at = 0; at < typed.size() && (maxLength == 0 || length < maxLength);) {
+  for (std::size_t at = 0; at < typed.size();) {
     const std::string_view character = typed.substr(at, nextCharacter(typed, at) - at);
     at += character.size();
     const bool control = static_cast<unsigned char>(character[0]) < ' ' || character[0] == 0x7F;
-    if (control || continuesCharacter(character[0]) || excluded.find(character) != std::string::npos) continue;
+    if (control && !(multiline && character == "\n")) continue;
+    if (continuesCharacter(character[0]) || excluded.find(character) != std::string::npos) continue;
+    length += sixteenBitUnits(character);
+    if (maxLength != 0 && length > maxLength) break;
     accepted += character;
-    ++length;
   }
   text.insert(*caret, accepted);
   *caret += accepted.size();

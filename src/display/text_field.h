@@ -37,8 +37,9 @@ struct TextField {
   std::string text;
   std::string language;
 
-  std::size_t maxLength = 0;  ///< In characters; 0 is no limit. It binds the player, not the code.
+  std::size_t maxLength = 0;  ///< In 16-bit units; 0 is no limit. It binds the player, not the code.
   std::string excluded;       ///< Characters that are dropped as they are typed.
+  bool multiline = false;     ///< Line breaks are kept.
   std::function<void()> onEnter;
 
   std::optional<std::size_t> caret;  ///< A byte offset, while the field has the keyboard.

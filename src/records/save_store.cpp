@@ -81,7 +81,6 @@ void savex(GameState& game) {
 }
 
 void savex1(GameState& game) { saveGroups(game, {StoreGroup::mainSlots}); }
-void savex2(GameState& game) { saveGroups(game, {StoreGroup::storageSlots}); }
 void savex3(GameState& game) { saveGroups(game, {StoreGroup::history}); }
 void savex4(GameState& game) { saveGroups(game, {StoreGroup::studio}); }
 void savex5(GameState& game) { saveGroups(game, {StoreGroup::feed}); }

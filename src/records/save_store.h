@@ -14,8 +14,6 @@ namespace dollvane::records {
 void savex(GameState& game);
 /// Colour memory, main slots and the player's poses. This writer and those below force the write.
 void savex1(GameState& game);
-/// Storage slots.
-void savex2(GameState& game);
 /// Export history, friend list and owned units.
 void savex3(GameState& game);
 /// Studio records.
@@ -23,7 +21,8 @@ void savex4(GameState& game);
 /// The feed.
 void savex5(GameState& game);
 
-/// savex1 and savex2 as one write, so that a character moved between the two kinds of slot cannot be lost.
+/// What savex1 stores and the storage slots, as one write, so that a character moved between the two kinds of slot
+/// cannot be lost.
 void saveSlots(GameState& game);
 /// The full save: marks a saved game and stores every key, as one write.
 void saveAll(GameState& game);

@@ -9,7 +9,7 @@
 
 namespace dollvane::records {
 
-/// Keys that are written together, numbered like their writers `savex` to `savex5`.
+/// Keys that are written together, numbered as in the names of their writers and in the log.
 enum class StoreGroup { account, mainSlots, storageSlots, history, studio, feed };
 
 inline constexpr StoreGroup kStoreGroups[] = {StoreGroup::account, StoreGroup::mainSlots, StoreGroup::storageSlots,

@@ -52,6 +52,12 @@ constexpr Piece kPieces[] = {
     {kBackFoot, "backfoot.foot.skinx"},
 };
 
+void showPiece(display::Clip& piece, Limb limb, bool shown) {
+  if (limb != kFrontHand && limb != kBackHand) return piece.setVisible(shown);
+  // A forearm and a hand hold a glove as well, which stays.
+  for (const char* layer : {"c1", "c2", "c3"}) piece[layer].setVisible(shown);
+}
+
 }  // namespace
 
 void drawSkin(display::Clip& rig, const Character& character, const Passes& passes) {
@@ -59,10 +65,7 @@ void drawSkin(display::Clip& rig, const Character& character, const Passes& pass
   for (const auto& [limb, path] : kPieces) {
     if (!passes.fullBody() && (limb & kLegs)) continue;
     display::Clip& piece = rig[path];
-    if (mode >= 0 && mode < std::ssize(kHidden)) {
-      // The layers are hidden one by one, because a forearm and a hand hold a glove as well.
-      for (const char* layer : {"c1", "c2", "c3"}) piece[layer].setVisible(!(kHidden[mode] & limb));
-    }
+    if (mode >= 0 && mode < std::ssize(kHidden)) showPiece(piece, limb, !(kHidden[mode] & limb));
     if (passes.colours) colourSkin(piece, character);
     fadeLayers(piece, Layers::skin, character);
   }

@@ -5,9 +5,11 @@
 namespace dollvane::shell {
 
 void showNotice(GameState& game, Notice notice) {
-  if (display::Clip* toast = game.stage.find("comingsoon")) {
-    toast->gotoAndPlay(notice == Notice::networkFailure ? "two" : "one");
-  }
+  display::Clip* toast = game.stage.find("comingsoon");
+  if (!toast) return;
+  const bool second = notice == Notice::networkFailure;
+  toast->gotoAndPlay(second ? "two" : "one");
+  (*toast)["comingsoon"].gotoAndStop(second ? 2 : 1);
 }
 
 }  // namespace dollvane::shell

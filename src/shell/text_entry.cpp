@@ -7,6 +7,7 @@
 #include "shell/scenes.h"
 #include "shell/sound.h"
 #include "shell/word_filter.h"
+#include "state/character_fields.h"
 #include "state/fields.h"
 #include "state/text.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using display::Clip;
 
-constexpr int kBarsInCharacterCode = 1036;
+constexpr int kBarsInCharacterCode = kCharacterFieldCount - 1;
 constexpr int kWarningStart = 3;
 
 enum class Form { line, paragraph, code };
@@ -64,8 +65,11 @@ void actOn(GameState& game, TextEntryPurpose purpose, const std::string& text) {
       if (game.shell.totalspace == kBarsInCharacterCode) game.hooks.importoc2(game);
       return;
     case TextEntryPurpose::poseCode:
-      if (Clip* shown = game.stage.find("custx.poseexport.importid.stringx")) shown->setText(text);
-      return game.hooks.checkposecount(game);
+      if (Clip* shown = game.stage.find("custx.poseexport.importid.stringx")) {
+        shown->setText(text);
+        game.hooks.checkposecount(game);
+      }
+      return;
     default: return;
   }
 }
@@ -92,11 +96,6 @@ void finishtype(GameState& game) {
     if (game.editor.custpage != CustomizerPage::closed) game.editor.changeicon = Flag::on;
     game.hooks.updatecustinfo(game);
   }
-}
-
-void breakLine(GameState& game) {
-  display::TextField& field = input(game).editField();
-  if (utf16Length(field.text) < openEntry(game).maxLength) field.text.insert((*field.caret)++, "\n");
 }
 
 void typebtx(GameState& game) {
@@ -126,7 +125,8 @@ void setUpDialog(GameState& game, Clip& dialog) {
   display::TextField& field = input(game).editField();
   field.maxLength = static_cast<std::size_t>(entry.maxLength);
   field.excluded = code ? "¦\"" : "|¦\"";
-  field.onEnter = [&game, &entry] { entry.form == Form::paragraph ? breakLine(game) : finishtype(game); };
+  field.multiline = entry.form == Form::paragraph;
+  field.onEnter = [&game] { input(game).field().multiline ? input(game).editField().insert("\n") : finishtype(game); };
   raiseKeyboard(game);
 
   form["savebt"].onPress(finishtype, game);

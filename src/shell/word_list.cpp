@@ -15,7 +15,7 @@ constexpr std::string_view kWords[] = {
     "cocksuck", "cockhead", "douchebag", "bellend", "knobhead", "pissed", "pissing", "goddamn", "slut", "whore",
     "skank", "hooker", "penis", "vagina", "clitoris", "testicle", "scrotum", "boobs", "titties", "titty", "pussy",
     "dildo", "vibrator", "blowjob", "handjob", "rimjob", "cumshot", "creampie", "gangbang", "orgasm", "masturbat",
-    "ejaculat", "porno", "pornhub", "hentai", "erotic", "horny", "fetish", "bdsm", "milf", "nudes", "sexy", "incest",
+    "ejaculat", "porno", "pornhub", "hentai", "erotic", "nymphoman", "fetish", "bdsm", "deepthroat", "nudes", "sexy", "incest",
     "molest", "pedophil", "paedophil", "bestiality", "nigger", "nigga", "faggot", "tranny", "shemale", "retard",
     "wetback", "raghead", "towelhead", "kikes", "hitler", "mierda", "scheisse", "putain",
     // Spelt with digits or symbols.

@@ -52,11 +52,4 @@ int utf16Length(std::string_view text) {
   return length;
 }
 
-std::string_view utf16Prefix(std::string_view text, int length) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((length -= unitsOf(text[i])) < 0) return text.substr(0, i);
-  }
-  return text;
-}
-
 }  // namespace dollvane

@@ -26,7 +26,5 @@ int getMatchCount(std::string_view text, std::string_view part);
 
 /// Texts are UTF-8, but their length limits count 16-bit units, so an emoji counts twice.
 int utf16Length(std::string_view text);
-/// As many whole characters from the start as fit into `length` units.
-std::string_view utf16Prefix(std::string_view text, int length);
 
 }  // namespace dollvane

@@ -32,8 +32,10 @@ TEST_F(Shell, EachEntryKeepsItsLimitsAndItsValueForEmpty) {
       {characterName, "namex", "A|b¦c\"d", "Abcd"},
       {creatorName, "creatorx", std::string(21, 'x'), std::string(20, 'x')},
       {birthday, "birthdayx", "", "1/1"},
+      {birthday, "birthdayx", "3🌸🌸🌸🌸", "3🌸🌸🌸"},
       {age, "agex", "七百七十七歳と七日", "七百七十七歳と七"},
       {profile, "profilex", std::string(201, 'x'), std::string(200, 'x')},
+      {profile, "profilex", "one\r\ntwo", "one\ntwo"},
       {importId, "typeimportid", "SHORT", "SHORT"},
       {offlineCode, "typeofflinecode", std::string(8001, '|'), std::string(8000, '|')},
       {pronouns, "pronounsx", "", ""},
@@ -83,6 +85,7 @@ TEST_F(Shell, TheStarAnnouncesTheRarity) {
 
 TEST_F(Shell, TheWaitingOverlayHoldsAndTakesTheTouches) {
   showNotice(game(), Notice::networkFailure);
+  run("expect comingsoon.comingsoon:frame 2");
   playFade(game(), FadeSegment::loadnext);
   run("tick 60\nexpect fadex:frame 33\nexpect comingsoon:frame 2");
   EXPECT_TRUE(stage().root().topmostAt({-590, 900})->path().starts_with("fadex"));

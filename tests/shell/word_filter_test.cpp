@@ -25,8 +25,9 @@ TEST(WordFilter, MasksEachCharacterOfAMatch) {
 }
 
 TEST(WordFilter, LeavesOrdinaryWordsAlone) {
-  for (const char* text : {"Cassandra", "Dickens", "a class act", "grape", "peacock", "my therapist", "Essex",
-                           "saltwater", "cucumber", "Siriporn", "title", "basement", "fútbol", "thorn"}) {
+  for (const char* text :
+       {"Cassandra", "Dickens", "a class act", "grape", "peacock", "my therapist", "Essex", "saltwater", "cucumber",
+        "Siriporn", "title", "basement", "fútbol", "Thorny Rose", "Milford"}) {
     EXPECT_EQ(masked(text), text);
   }
 }

@@ -39,11 +39,7 @@ TEST(Numbers, ColourTexts) {
   EXPECT_EQ(colourToHex(0x0B0C0F), "B0C0F");
 }
 
-TEST(Text, LimitsCountSixteenBitUnitsAndNeverCutACharacter) {
-  EXPECT_EQ(utf16Length("aé花🌸"), 5);
-  EXPECT_EQ(utf16Prefix("aé花🌸", 4), "aé花");
-  EXPECT_EQ(utf16Prefix("aé花🌸", 5), "aé花🌸");
-}
+TEST(Text, LengthsCountSixteenBitUnits) { EXPECT_EQ(utf16Length("aé花🌸"), 5); }
 
 }  // namespace
 }  // namespace dollvane
