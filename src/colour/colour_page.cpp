@@ -74,7 +74,9 @@ void changealphaall(Character& character, const ColourSlot& slot) {
 
 void stepOpacity(GameState& game, int by) {
   const ColourSlot& slot = *findSlot(game.colour.choosecolor);
-  editor::changego(game, {{&game.character[slot.opacities.front()].alpha, by, 0, kOpaque}}, [&game, &slot] {
+  const PartInfo& part = partInfo(slot.opacities.front());
+  const editor::Step step{&game.character[part.id].alpha, by, 0, kOpaque};
+  editor::changego(game, std::string(part.stem) + "alpha", {step}, [&game, &slot] {
     changealphaall(game.character, slot);
     coloralpha(game);
   });

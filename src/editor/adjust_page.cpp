@@ -9,9 +9,11 @@
 #include "editor/panel.h"
 #include "editor/placement.h"
 #include "editor/stepper.h"
+#include "editor/thumbnail.h"
 #include "editor/touch_layer.h"
 #include "editor/wardrobe.h"
 #include "records/current_character.h"
+#include "state/character_fields.h"
 #include "state/numbers.h"
 
 namespace dollvane::editor {
@@ -41,11 +43,15 @@ constexpr PadArrow kPadArrows[] = {
 /// Where the dial's centre lies on the stage, by screen layout.
 const Numbered<Point, 3> kDialCentres = {{430, 703}, {719, 563}, {946, 557}};
 
-Part& adjusted(GameState& game) { return game.character[game.editor.adjustx]; }
+PartId adjustedId(const GameState& game) { return findPart(game.editor.adjustx).value(); }
+Part& adjusted(GameState& game) { return game.character[adjustedId(game)]; }
+const CharacterField& fieldOf(const GameState& game, Attribute attribute) {
+  return *findCharacterField(adjustedId(game), attribute);
+}
 
 void stepAttribute(GameState& game, Attribute attribute, int by) {
   setPasses(game, Flag::off, flagIf(attribute == Attribute::skewx || attribute == Attribute::skewy));
-  changego(game, checksingle(game.character, game.editor.adjustx, attribute, by));
+  changego(game, fieldOf(game, attribute).name, checksingle(game.character, adjustedId(game), attribute, by));
 }
 
 void stepPad(GameState& game, PadArrow arrow, int frame) {
@@ -53,7 +59,9 @@ void stepPad(GameState& game, PadArrow arrow, int frame) {
   if (arrow.down == 0) return stepAttribute(game, Attribute::xpos, arrow.right);
   if (arrow.right == 0) return stepAttribute(game, Attribute::ypos, arrow.down);
   setPasses(game, Flag::off, Flag::off);
-  changego(game, diagonalSteps(game.character, game.editor.adjustx, arrow.right, arrow.down));
+  game.editor.changex2 = fieldOf(game, Attribute::ypos).name;
+  changego(game, fieldOf(game, Attribute::xpos).name,
+           diagonalSteps(game.character, adjustedId(game), arrow.right, arrow.down));
 }
 
 /// An offset follows the finger along one axis, from where both were when the drag began.
@@ -64,7 +72,9 @@ struct Dragged {
 };
 
 void startDrag(GameState& game) {
-  const Offsets offsets = checkdouble(game.character, game.editor.adjustx);
+  game.editor.changex = fieldOf(game, Attribute::xpos).name;
+  game.editor.changex2 = fieldOf(game, Attribute::ypos).name;
+  const Offsets offsets = checkdouble(game.character, adjustedId(game));
   std::vector<Dragged> dragged;
   for (int* offset : offsets.across) dragged.push_back({offset, &Point::x});
   for (int* offset : offsets.down) dragged.push_back({offset, &Point::y});
@@ -80,6 +90,7 @@ void startDrag(GameState& game) {
 }
 
 void startrotate(GameState& game) {
+  game.editor.changex = fieldOf(game, Attribute::rot).name;
   setPasses(game, Flag::off, Flag::off);
   startHold(game, [&game] {
     const Point finger = game.stage.touchPoint();
@@ -89,14 +100,16 @@ void startrotate(GameState& game) {
   });
 }
 
-void flip(GameState& game, int Part::*scale) {
-  adjusted(game).*scale = saturated(-std::int64_t{adjusted(game).*scale});
+void flip(GameState& game, Attribute axis) {
+  game.editor.changex = fieldOf(game, axis).name;
+  int& scale = fieldOf(game, axis).number(game.character);
+  scale = saturated(-std::int64_t{scale});
   setPasses(game, Flag::off, Flag::off);
   redraw(game);
 }
 
 void reset(GameState& game) {
-  resetPart(game.character, game.editor.adjustx);
+  resetPart(game.character, adjustedId(game));
   setPasses(game, Flag::off, Flag::on);
   redraw(game);
 }
@@ -127,10 +140,12 @@ void drawScale(Clip& label, Clip& gauge, const char* axis, int scale) {
   gauge.gotoAndStop(shown > 0 ? shown : kGaugeZero + shown);
 }
 
-void checkposer(Clip& poser, PartId part) {
+void checkposer(Clip& poser, const Character& character, PartId part) {
   const auto limb = std::ranges::find(kLimbs, part, &Limb::part);
   poser.setVisible(limb != std::end(kLimbs));
-  if (poser.visible()) poser["selx"].gotoAndStop(static_cast<int>(limb - kLimbs) + 1);
+  if (!poser.visible()) return;
+  poser["selx"].gotoAndStop(static_cast<int>(limb - kLimbs) + 1);
+  drawHands(poser["handx"], poser["backhandx"], character);
 }
 
 }  // namespace
@@ -150,8 +165,8 @@ void setUpAdjustPage(GameState& game) {
     marker += 2;
   }
   buttons.add("rotationshow.bt", startrotate, game);
-  buttons.add("flipxbt", flip, game, &Part::xscale);
-  buttons.add("flipybt", flip, game, &Part::yscale);
+  buttons.add("flipxbt", flip, game, Attribute::xscale);
+  buttons.add("flipybt", flip, game, Attribute::yscale);
   buttons.add("adjustresetbt", reset, game);
   buttons.add("adjustresetallbt", resetAll, game);
 
@@ -162,9 +177,9 @@ void setUpAdjustPage(GameState& game) {
 
 void drawAdjustPage(GameState& game) {
   Clip& page = panel(game);
-  const PartInfo& info = partInfo(game.editor.adjustx);
+  const PartInfo& info = partInfo(adjustedId(game));
   const Part& part = adjusted(game);
-  checkposer(page["poser"], info.id);
+  checkposer(page["poser"], game.character, info.id);
   setTitle(game, page["poser"].visible() ? "Adjustment" : "Adjust " + std::string(wardrobeRow(info.id).adjustTitle));
 
   page["xpos"].setText("X " + withSign(part.xpos));

@@ -23,18 +23,17 @@ const WardrobeRow* rowIn(const GameState& game, int slot) {
   return index < 0 ? nullptr : &rows[index];
 }
 
-void pickItem(GameState& game, int slot) { openPicker(game, rowIn(game, slot)->part); }
+void pickItem(GameState& game, int slot) {
+  const PartId part = rowIn(game, slot)->part;
+  const auto follower = followerOf(part);
+  game.editor.changex2 = follower ? partInfo(*follower).stem : "";
+  openPicker(game, part);
+}
 
 void adjustItem(GameState& game, int slot) { openAdjust(game, rowIn(game, slot)->part); }
 
 void colourItem(GameState& game, int slot, int swatch) {
   openColours(game, colour::colourSlotOf(rowIn(game, slot)->part, swatch));
-}
-
-void stepItem(GameState& game, int slot, int by) {
-  setPasses(game, Flag::off, Flag::off);
-  lightMarker(game, by < 0 ? 2 * slot - 1 : 2 * slot);
-  changego(game, {itemStep(game, rowIn(game, slot)->part, by)});
 }
 
 void drawSlot(GameState& game, int slot) {
@@ -66,6 +65,7 @@ void drawAllHairColours(display::Clip& strip, const Character& character) {
 }  // namespace
 
 void setUpAssetPage(GameState& game) {
+  game.editor.adjustx.clear();
   TouchLayer buttons(panel(game), "touchassetbt");
   for (int swatch = 1; swatch <= kAllHairSwatchCount; ++swatch) {
     buttons.add("allhaircolors.cc" + std::to_string(swatch), openColours, game, colour::kAllHairSlot + swatch - 1);
@@ -74,8 +74,8 @@ void setUpAssetPage(GameState& game) {
     const std::string card = "asset" + std::to_string(slot);
     buttons.add(card + ".adjustbt", adjustItem, game, slot);
     buttons.add(card + ".itembt", pickItem, game, slot);
-    buttons.add(card + ".leftbt", stepItem, game, slot, -1);
-    buttons.add(card + ".rightbt", stepItem, game, slot, +1);
+    addArrows(buttons, card + '.', 2 * slot - 1, game,
+              [&game, slot](int by) { stepItem(game, rowIn(game, slot)->part, by); });
     for (int swatch = 1; swatch <= kSwatchCount; ++swatch) {
       buttons.add("colpick" + std::to_string(slot) + ".cbt" + std::to_string(swatch), colourItem, game, slot, swatch);
     }

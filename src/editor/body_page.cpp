@@ -30,16 +30,14 @@ constexpr Card kCards[] = {
 constexpr int kColourAllCount = 4;
 
 void colourAll(GameState& game, int number) {
+  game.editor.ipick = number;
   confirmThen(game, ConfirmRequest::colourAll,
-              [&game, number] { openColours(game, colour::kColourAllSlot + number - 1); });
+              [&game] { openColours(game, colour::kColourAllSlot + game.editor.ipick - 1); });
 }
 
 void addCard(TouchLayer& buttons, GameState& game, const Card& card) {
   const std::string stem(partInfo(card.part).stem);
-  addArrows(buttons, stem, card.marker, game, [&game, &card](int by) {
-    setPasses(game, Flag::off, Flag::off);
-    changego(game, {itemStep(game, card.part, by)});
-  });
+  addArrows(buttons, stem, card.marker, game, [&game, &card](int by) { stepItem(game, card.part, by); });
   buttons.add(card.pickButton, openPicker, game, card.part);
   buttons.add(stem + "adjustbt", openAdjust, game, card.part);
   const int count = swatchCount(card.part);
@@ -61,16 +59,16 @@ void setUpBodyPage(GameState& game) {
 
   addArrows(buttons, "height", 1, game, [&game](int by) {
     setPasses(game, Flag::off, Flag::off);
-    changego(game, {{&game.character.heightyx, by, 1, game.limits.maxheight, {&game.character.heightxx}}});
+    changego(game, "heighty", {{&game.character.heightyx, by, 1, game.limits.maxheight, {&game.character.heightxx}}});
   });
   // Despite their name, these arrows change the width.
   addArrows(buttons, "heighty", 3, game, [&game](int by) {
     setPasses(game, Flag::off, Flag::off);
-    changego(game, {{&game.character.heightxx, by, 1, game.limits.maxheight}});
+    changego(game, "heightx", {{&game.character.heightxx, by, 1, game.limits.maxheight}});
   });
   addArrows(buttons, "tint", 5, game, [&game](int by) {
     setPasses(game, Flag::on, Flag::off);
-    changego(game, {{&game.character.tintcharx, by, 0, kOpaque}});
+    changego(game, "tintchar", {{&game.character.tintcharx, by, 0, kOpaque}});
   });
   buttons.add("tintcolorbt", openColours, game, colour::kTintSlot);
 }

@@ -8,6 +8,7 @@ namespace dollvane::editor {
 void confirmThen(GameState& game, ConfirmRequest request, std::function<void()> action) {
   if (game.editor.confirmed == Flag::on) return action();
 
+  game.editor.confirmgo = request;
   display::Clip& dialog = panel(game)["confirmation"];
   dialog.gotoAndStop(shell::kPopupClosed + static_cast<int>(request));
   const auto close = [&dialog] { dialog.gotoAndStop(shell::kPopupClosed); };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "state/game_state.h"
@@ -41,8 +42,9 @@ struct Step {
 };
 
 /// Starts the value stepper. On the next frame, and then ever faster until the finger is lifted, it makes these steps,
-/// runs `afterStep`, and redraws the page and the character with the render flags as they stand.
-void changego(GameState& game, std::vector<Step> steps, std::function<void()> afterStep = {});
+/// runs `afterStep`, and redraws the page and the character with the render flags as they stand. `name` goes into
+/// `changex`.
+void changego(GameState& game, std::string name, std::vector<Step> steps, std::function<void()> afterStep = {});
 
 /// Runs `everyFrame` until the finger is lifted, while the hold blocker keeps all other touches away. A hold also ends
 /// with its page, with its scene and when the app goes to the background.

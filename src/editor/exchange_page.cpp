@@ -48,7 +48,7 @@ void importbt2x(GameState& game) {
   shell::openTextEntry(game, TextEntryPurpose::importId);
 }
 
-void offexportbtx(GameState& game) { copy(game, getcopystring(game), "copied3"); }
+void offexportbtx(GameState& game) { copy(game, game.editor.newText, "copied3"); }
 
 int entryIn(const GameState& game, int row) { return row + kRowCount * (game.editor.historypage - 1); }
 
@@ -116,7 +116,8 @@ void drawExchangePage(GameState& game) {
   showHint(page["importshowx2"], exported ? ExchangeHint::canCopy : ExchangeHint::canExport);
   page["importid.idx"].setText(exchange.typeimportid);
   offerImport(page, utf16Length(exchange.typeimportid) == kExportIdLength);
-  page["exportid2.stringx"].setText(getcopystring(game));
+  game.editor.newText = getcopystring(game);
+  page["exportid2.stringx"].setText(game.editor.newText);
 }
 
 }  // namespace dollvane::editor

@@ -40,8 +40,9 @@ const Setting kSettings[] = {
 
 void stepSetting(GameState& game, const Setting& setting, int by) {
   setPasses(game, Flag::off, Flag::off);
-  // At every step, so that a held arrow ends on the motion that the counter shows.
-  changego(game, {{&(game.character.*setting.field), by, setting.least, setting.limit(game)}}, [&game, &setting] {
+  const Step step{&(game.character.*setting.field), by, setting.least, setting.limit(game)};
+  changego(game, setting.stem, {step}, [&game, &setting] {
+    // At every step, so that a held arrow ends on the motion that the counter shows.
     if (setting.effect == Effect::restartsMotion) game.render.playani = Flag::on;
   });
 }

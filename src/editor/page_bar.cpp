@@ -22,7 +22,6 @@ void closebtz(GameState& game) {
   game.render.defaultpose = Flag::off;
   records::readCurrentSlot(game);
   render::updatechar(game);
-  game.render.openslots = SlotIconMode::homeStrip;
   game.editor.custpage = closed;
   home::updatelayout(game);
   home::checkshowad(game);

@@ -106,16 +106,17 @@ void storeEdits(GameState& game) {
 }
 
 void openPicker(GameState& game, PartId part) {
-  game.editor.changex = part;
+  game.editor.oldchangex = partInfo(part).stem;
   showPage(game, CustomizerPage::itemPicker);
 }
 
 void openAdjust(GameState& game, PartId part) {
-  game.editor.adjustx = part;
+  game.editor.adjustx = partInfo(part).stem;
   showPage(game, CustomizerPage::adjust);
 }
 
 void openColours(GameState& game, int colourSlot) {
+  game.editor.changex.clear();
   game.colour.choosecolor = colourSlot;
   showPage(game, CustomizerPage::colours);
 }

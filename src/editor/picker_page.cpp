@@ -15,15 +15,15 @@ namespace {
 constexpr int kCellCount = 20;
 constexpr double kDisabledOpacity = 0.35;
 
-const PartInfo& picked(const GameState& game) { return partInfo(game.editor.changex); }
-int wornItem(const GameState& game) { return game.character[game.editor.changex].x; }
+const PartInfo& picked(const GameState& game) { return partInfo(findPart(game.editor.changex).value()); }
+int wornItem(const GameState& game) { return game.character[picked(game).id].x; }
 bool wearsOne(const GameState& game) { return wornItem(game) > 0; }
 bool removable(const GameState& game) { return wearsOne(game) && picked(game).leastItem == 0; }
 
 int itemInCell(const GameState& game, int cell) { return saturatedSum((game.editor.itempage - 1) * kCellCount, cell); }
 
 void putOn(GameState& game, int item) {
-  wear(game.character, game.editor.changex, item);
+  wear(game.character, picked(game).id, item);
   setPasses(game, Flag::off, Flag::off);
   redraw(game);
 }
@@ -43,32 +43,34 @@ void turnItems(GameState& game, int by) {
 void adjustItem(GameState& game) {
   if (!wearsOne(game)) return;
   game.editor.oldcustpage = CustomizerPage::itemPicker;
-  openAdjust(game, game.editor.changex);
+  openAdjust(game, picked(game).id);
 }
 
 void colourItem(GameState& game, int swatch) {
   if (!wearsOne(game)) return;
   game.editor.oldcustpage = CustomizerPage::itemPicker;
-  openColours(game, colour::colourSlotOf(game.editor.changex, swatch));
+  openColours(game, colour::colourSlotOf(picked(game).id, swatch));
 }
 
 void itembackbtx(GameState& game) {
   // The page that it returns to stores the character.
   if (picked(game).family == Family::hand) records::saveposestring(game);
-  showPage(game, wardrobeRow(game.editor.changex).page);
+  const CustomizerPage page = wardrobeRow(picked(game).id).page;
+  game.editor.changex = game.editor.changex2 = "";
+  showPage(game, page);
 }
 
-void drawCells(GameState& game, int itemCount) {
+void drawCells(GameState& game) {
   display::Clip& marker = panel(game)["itemselx"];
   bool marked = false;
   for (int number = 1; number <= kCellCount; ++number) {
     display::Clip& cell = panel(game).numbered("itemx", number);
     const int item = itemInCell(game, number);
-    cell.setVisible(item <= itemCount);
+    cell.setVisible(item <= game.editor.maxmax);
     if (!cell.visible()) continue;
     cell["numx"].setText(std::to_string(item));
-    drawThumbnail(cell["thumb"], game.character, game.editor.changex, item);
-    if (item != wornItem(game)) continue;
+    drawThumbnail(cell["thumb"], game.character, picked(game).id, item);
+    if (item != game.editor.itemxx) continue;
     marker.setPosition(cell.position());
     marked = true;
   }
@@ -79,8 +81,9 @@ void drawCells(GameState& game, int itemCount) {
 
 void setUpPickerPage(GameState& game) {
   display::Clip& page = panel(game);
+  game.editor.changex = game.editor.oldchangex;
   // Whatever is picked here goes on both twins, so they start alike.
-  wear(game.character, game.editor.changex, wornItem(game));
+  wear(game.character, picked(game).id, wornItem(game));
   game.editor.itempage = pagesFor(wornItem(game), kCellCount);
   page["itemadjustbt"].setVisible(picked(game).hasPlacement());
   page["itemshowa"].gotoAndStop(picked(game).hasPlacement() ? 1 : 2);
@@ -92,7 +95,7 @@ void setUpPickerPage(GameState& game) {
   buttons.add("itemrightbt", turnItems, game, +1);
   buttons.add("itemadjustbt", adjustItem, game);
   buttons.add("itemremovebt", takeOff, game);
-  for (int swatch = 1; swatch <= swatchCount(game.editor.changex); ++swatch) {
+  for (int swatch = 1; swatch <= swatchCount(picked(game).id); ++swatch) {
     buttons.add("itemcolors.cbt" + std::to_string(swatch), colourItem, game, swatch);
   }
   page["touchitembt"].onRelease([&page] { page["itempicksel"].gotoAndStop("none"); });
@@ -101,12 +104,13 @@ void setUpPickerPage(GameState& game) {
 
 void drawPickerPage(GameState& game) {
   display::Clip& page = panel(game);
-  const int itemCount = game.limits.maxItem(picked(game).family);
-  game.editor.maxitempage = pagesFor(itemCount, kCellCount);
-  setTitle(game, wardrobeRow(game.editor.changex).title);
+  game.editor.itemxx = wornItem(game);
+  game.editor.maxmax = game.limits.maxItem(picked(game).family);
+  game.editor.maxitempage = pagesFor(game.editor.maxmax, kCellCount);
+  setTitle(game, wardrobeRow(picked(game).id).title);
   page["itempickx.pagex"].setText(outOf(game.editor.itempage, game.editor.maxitempage));
-  drawCells(game, itemCount);
-  drawSwatches(page["itemcolors"], game.character, game.editor.changex);
+  drawCells(game);
+  drawSwatches(page["itemcolors"], game.character, picked(game).id);
 
   for (const char* button : {"itemadjustbt", "itemcolors"})
     page[button].setAlpha(wearsOne(game) ? 1 : kDisabledOpacity);

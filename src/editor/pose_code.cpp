@@ -4,6 +4,7 @@
 #include "editor/panel.h"
 #include "platform/platform.h"
 #include "records/character_record.h"
+#include "records/current_character.h"
 #include "shell/popup.h"
 #include "shell/text_entry.h"
 #include "state/text.h"
@@ -31,11 +32,13 @@ void importPose(GameState& game) {
 }  // namespace
 
 void openPoseCode(GameState& game) {
+  game.records.posepick = game.character.posex;
   display::Clip& window = popup(game);
   window.gotoAndStop(shell::kPopupOpen);
   game.records.typeposecode.clear();
   offerImport(window, false);
   showHint(window["importshowx2"], ExchangeHint::canCopy);
+  records::saveplayerstring(game);
   window["exportid.stringx"].setText(records::writePose(game.character));
 
   window["closebt"].onPress(closePoseCode, game);

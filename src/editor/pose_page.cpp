@@ -4,11 +4,11 @@
 #include "editor/panel.h"
 #include "editor/pose_code.h"
 #include "editor/stepper.h"
+#include "editor/thumbnail.h"
 #include "editor/touch_layer.h"
 #include "records/built_in.h"
 #include "records/character_record.h"
 #include "records/current_character.h"
-#include "render/layers.h"
 #include "render/render.h"
 
 namespace dollvane::editor {
@@ -42,12 +42,6 @@ void posethumbnails(GameState& game) {
   }
 }
 
-void drawHand(display::Clip& picture, display::Clip& number, const Character& character, PartId hand) {
-  render::showItem(picture, partInfo(hand), character[hand].x);
-  render::colourSkin(picture, character);
-  number.setText(std::to_string(character[hand].x));
-}
-
 }  // namespace
 
 void setUpPosePage(GameState& game) {
@@ -67,11 +61,11 @@ void setUpPosePage(GameState& game) {
 
   addArrows(buttons, "posepagex.", 1, game, [&game](int by) {
     game.editor.updateposes = Flag::on;
-    changego(game, {{&game.editor.posepagex, by, 1, posePageCount(game)}});
+    changego(game, "posepage", {{&game.editor.posepagex, by, 1, posePageCount(game)}});
   });
   addArrows(buttons, "poselayer", 3, game, [&game](int by) {
     game.editor.updateposes = Flag::off;
-    changego(game, {{&game.character.poselayerx, by, 1, game.limits.maxposelayer}});
+    changego(game, "poselayer", {{&game.character.poselayerx, by, 1, game.limits.maxposelayer}});
   });
 }
 
@@ -82,8 +76,10 @@ void drawPosePage(GameState& game) {
 
   const Character& character = game.character;
   display::Clip& hands = panel(game)["posebodyadj"];
-  drawHand(hands["lefthand.handx"], hands["handx1"], character, PartId::hand1);
-  drawHand(hands["righthand.handx"], hands["handx2"], character, PartId::hand2);
+  drawHands(hands["handx"], hands["backhandx"], character);
+  drawHands(hands["lefthand.handx"], hands["righthand.handx"], character);
+  hands["handx1"].setText(std::to_string(character[PartId::hand1].x));
+  hands["handx2"].setText(std::to_string(character[PartId::hand2].x));
   hands["numx"].setText(outOf(character.poselayerx, game.limits.maxposelayer));
   panel(game)["posepagex.pagex"].setText(outOf(game.editor.posepagex, posePageCount(game)));
 }

@@ -39,9 +39,9 @@ void readPreset(GameState& game, int card) {
   game.account.slot = slot;
 }
 
-void applyPreset(GameState& game, int card) {
+void applyPreset(GameState& game) {
   game.records.docopy = Flag::on;
-  readPreset(game, card);
+  readPreset(game, game.editor.ipick);
   game.records.docopy = Flag::off;
 
   panel(game)["channelbt"].setVisible(hasLinks(game));
@@ -50,7 +50,8 @@ void applyPreset(GameState& game, int card) {
 }
 
 void pickPreset(GameState& game, int card) {
-  confirmThen(game, ConfirmRequest::applyPreset, [&game, card] { applyPreset(game, card); });
+  game.editor.ipick = card;
+  confirmThen(game, ConfirmRequest::applyPreset, [&game] { applyPreset(game); });
 }
 
 /// The screens of all the categories make one ring.

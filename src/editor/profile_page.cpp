@@ -67,7 +67,8 @@ void setUpProfilePage(GameState& game) {
   buttons.add("importexportbt", showPage, game, CustomizerPage::importExport);
   addArrows(buttons, "icon", 1, game, [&game](int by) {
     setPasses(game, Flag::off, Flag::off);
-    changego(game, {{&game.character.iconx, by, 1, kIconCount}}, [&game] { game.editor.changeicon = Flag::on; });
+    changego(game, "icon", {{&game.character.iconx, by, 1, kIconCount}},
+             [&game] { game.editor.changeicon = Flag::on; });
   });
   for (const Entry& entry : kEntries) buttons.add(entry.stem + "bt", shell::openTextEntry, game, entry.purpose);
   buttons.add("pronounsbt", openPronouns, game);

@@ -11,21 +11,16 @@
 namespace dollvane::editor {
 namespace {
 
-/// A held arrow steps at once, and then after 6, 5, 4, 3, 2, 2, ... frames.
-class HoldRepeat {
- public:
-  bool due() {
-    if (--framesLeft_ > 0) return false;
-    framesLeft_ = wait_;
-    wait_ = std::max(wait_ - 1, kShortestWait);
-    return true;
-  }
+constexpr int kFirstWait = 6;
+constexpr int kShortestWait = 2;
 
- private:
-  static constexpr int kShortestWait = 2;
-  int framesLeft_ = 0;
-  int wait_ = 6;
-};
+/// A held arrow steps at once, and then after 6, 5, 4, 3, 2, 2, ... frames.
+bool stepIsDue(EditorFields& editor) {
+  if (--editor.changetimer > 0) return false;
+  editor.changetimer = kShortestWait + editor.changetimes;
+  editor.changetimes = std::max(editor.changetimes - 1, 0);
+  return true;
+}
 
 void make(const Step& step) {
   int& value = *step.field;
@@ -66,11 +61,12 @@ constexpr Partner kPartners[] = {
 
 }  // namespace
 
-void changego(GameState& game, std::vector<Step> steps, std::function<void()> afterStep) {
-  // The stage runs a copy of a tick handler, so the schedule cannot live in the handler itself.
-  const auto schedule = std::make_shared<HoldRepeat>();
-  startHold(game, [&game, schedule, steps = std::move(steps), afterStep = std::move(afterStep)] {
-    if (!schedule->due()) return;
+void changego(GameState& game, std::string name, std::vector<Step> steps, std::function<void()> afterStep) {
+  game.editor.changex = std::move(name);
+  game.editor.changetimer = 0;
+  game.editor.changetimes = kFirstWait - kShortestWait;
+  startHold(game, [&game, steps = std::move(steps), afterStep = std::move(afterStep)] {
+    if (!stepIsDue(game.editor)) return;
     for (const Step& step : steps) make(step);
     if (afterStep) afterStep();
     redraw(game);
@@ -91,11 +87,12 @@ void addArrows(TouchLayer& buttons, const std::string& stem, int marker, GameSta
   }
 }
 
-Step itemStep(GameState& game, PartId part, int by) {
+void stepItem(GameState& game, PartId part, int by) {
   const PartInfo& info = partInfo(part);
   Step step{&game.character[part].x, by, info.leastItem, game.limits.maxItem(info.family)};
   if (const auto follower = followerOf(part)) step.copies = {&game.character[*follower].x};
-  return step;
+  setPasses(game, Flag::off, Flag::off);
+  changego(game, std::string(info.stem), {step});
 }
 
 Step placementStep(Character& character, PartId part, Attribute attribute, int by) {

@@ -5,7 +5,7 @@
 
 namespace dollvane::editor {
 
-// The steps that `changego` makes for a part's arrows. `by` is -1 or +1.
+// The arrows that start `changego`, and the steps that they make. `by` is -1 or +1.
 
 /// Lights a frame of the open page's marker until the hold ends.
 void lightMarker(GameState& game, int frame);
@@ -14,8 +14,8 @@ void lightMarker(GameState& game, int frame);
 void addArrows(TouchLayer& buttons, const std::string& stem, int marker, GameState& game,
                const std::function<void(int by)>& start);
 
-/// Through the items of the part's family. The right twin of a left part follows.
-Step itemStep(GameState& game, PartId part, int by);
+/// Starts stepping through the items of the part's family. The right twin of a left part follows.
+void stepItem(GameState& game, PartId part, int by);
 
 /// One of the offsets, scales and skews that the part has, or its rotation, within the limits of its kind.
 Step placementStep(Character& character, PartId part, Attribute attribute, int by);

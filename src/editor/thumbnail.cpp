@@ -114,6 +114,13 @@ void drawThumbnail(Clip& thumb, const Character& character, PartId part, int ite
   fit(picture, box, thumb["room"].bounds(), isMirrored(info));
 }
 
+void drawHands(Clip& left, Clip& right, const Character& character) {
+  for (const auto& [clip, hand] : {std::pair{&left, PartId::hand1}, {&right, PartId::hand2}}) {
+    render::showItem(*clip, partInfo(hand), character[hand].x);
+    render::colourSkin(*clip, character);
+  }
+}
+
 int swatchCount(PartId part) {
   const PartInfo& info = partInfo(part);
   return info.layers == Layers::skin ? decltype(Character::skincolx)::size()

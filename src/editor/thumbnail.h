@@ -9,6 +9,9 @@ namespace dollvane::editor {
 /// screens/editor/widgets.svg#thumb. Item 0 shows the sign for "none".
 void drawThumbnail(display::Clip& thumb, const Character& character, PartId part, int item);
 
+/// Shows the character's two hand shapes, in its skin, on copies of screens/editor/puppet.svg#hand.
+void drawHands(display::Clip& left, display::Clip& right, const Character& character);
+
 /// How many colours a part offers: its own, up to four, or the three of the skin.
 int swatchCount(PartId part);
 /// Shows those colours on a copy of screens/editor/widgets.svg#swatches.

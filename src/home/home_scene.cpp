@@ -25,6 +25,9 @@ void resetVisit(GameState& game) {
   EditorFields& editor = game.editor;
   editor.custpage = CustomizerPage::closed;
   editor.posetypepage = editor.itempage = editor.maxitempage = 1;
+  editor.ipick = editor.itemxx = editor.maxmax = 0;
+  editor.confirmgo = ConfirmRequest::applyPreset;
+  editor.adjustx.clear();
   editor.changepreset = editor.changeicon = editor.zoomonce = Flag::off;
   game.colour.choosecolor = 0;
   game.colour.colorpage = ColourView::picker;

@@ -88,10 +88,11 @@ void offer(Search& search, HomeFields& g) {
 }
 
 void offer(Search& search, EditorFields& g) {
-  FIELDS(g.custpage, g.oldcustpage, g.zoomonce, g.changeicon, g.undostring);
+  FIELDS(g.custpage, g.oldcustpage, g.zoomonce, g.changeicon, g.undostring, g.confirmgo, g.ipick);
+  FIELDS(g.changex, g.changex2, g.oldchangex, g.adjustx, g.changetimer, g.changetimes);
   FIELDS(g.presettypepage, g.presetpage, g.maxpresets, g.maxpresetspage, g.changepreset);
-  FIELDS(g.posetypepage, g.posepagex, g.maxposepage, g.updateposes, g.historypage);
-  FIELDS(g.itempage, g.maxitempage);
+  FIELDS(g.posetypepage, g.posepagex, g.maxposepage, g.updateposes, g.historypage, g.newText);
+  FIELDS(g.itemxx, g.maxmax, g.itempage, g.maxitempage);
 }
 
 void offer(Search& search, ColourFields& g) { FIELDS(g.rcolor, g.fcolor, g.favset, g.choosecolor, g.colorpage); }

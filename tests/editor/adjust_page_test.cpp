@@ -9,7 +9,7 @@ struct AdjustPage : tests::GameTest {
   AdjustPage() { run("newgame\ntap ui.bodybt"); }
 
   void adjust(PartId part) {
-    game().editor.adjustx = part;
+    game().editor.adjustx = partInfo(part).stem;
     showPage(game(), CustomizerPage::adjust);
   }
 
@@ -122,9 +122,9 @@ TEST_F(AdjustPage, BothPuppetsChooseTheLimbThatIsTapped) {
   int piece = 0;
   for (const auto& [button, stem] : limbs) {
     run("tap custx." + button + "bt");
-    EXPECT_EQ(partInfo(game().editor.adjustx).stem, stem);
+    EXPECT_EQ(get("adjustx"), stem);
     run("tap custx.poser.partbt2\ntap custx.poser.partbt" + std::to_string(++piece));
-    EXPECT_EQ(partInfo(game().editor.adjustx).stem, stem);
+    EXPECT_EQ(get("adjustx"), stem);
     run("tap custx.adjustbackbt");
   }
 }

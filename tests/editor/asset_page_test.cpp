@@ -79,7 +79,7 @@ class AssetPages : public tests::GameTest {
     if (info.hasPlacement()) {
       tap(card + ".adjustbt");
       EXPECT_EQ(game().editor.custpage, CustomizerPage::adjust);
-      EXPECT_EQ(game().editor.adjustx, part);
+      EXPECT_EQ(game().editor.adjustx, partInfo(part).stem);
       returnTo(page);
     }
 

@@ -35,7 +35,7 @@ TEST_F(Editor, APlacementStepWrapsAndTakesItsPartnerAlong) {
     SCOPED_TRACE(each.field);
     run("set " + std::string(each.field) + " " + std::to_string(each.from));
     run("set " + std::string(each.other) + " " + std::to_string(each.otherFrom));
-    changego(game(), checksingle(game().character, each.part, each.attribute, each.by));
+    changego(game(), each.field, checksingle(game().character, each.part, each.attribute, each.by));
     run("tick 1");
     endHold(game());
     EXPECT_EQ(get(each.field), std::to_string(each.to));
@@ -50,6 +50,24 @@ TEST_F(Editor, ADiagonalStepBringsBackAPartThatWasDraggedPastTheLimits) {
          tap custx.movex.downleftbt
          expect rearhairxpos -1000
          expect rearhairypos 1000)");
+}
+
+TEST_F(Editor, ThePickerGetsItsPartBackFromThePagesThatItOpens) {
+  run(R"(set sidehair1x 1
+         tap custx.asset5.itembt
+         expect changex2 sidehair2
+         tap custx.itemadjustbt
+         tap custx.rotaterightbt
+         expect changex sidehair1rot
+         tap custx.adjustbackbt
+         expect changex sidehair1
+         tap custx.itemcolors.cbt1
+         tap custx.colorbackbt
+         tap custx.itemx2.bt
+         expect sidehair2x 2
+         tap custx.itembackbt
+         expect custpage 5
+         expect changex)");
 }
 
 TEST_F(Editor, AHoldEndsWithItsPage) {
