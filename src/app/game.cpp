@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/platform.h"
+#include "shell/screen.h"
 
 namespace dollvane::app {
 
@@ -37,7 +38,7 @@ void Game::tick() {
 
 void Game::followScreen() {
   platform::Screen& screen = state_.platform.screen();
-  stage_.fitTo(screen.size());
+  stage_.fitTo(screen.size(), shell::layoutWidth(state_));
   screen.setKeyboardWanted(stage_.focus() != nullptr);
 }
 

@@ -21,8 +21,8 @@ void Stage::open(const std::string& reference) {
   root_->begin();
 }
 
-void Stage::fitTo(platform::PixelSize screen) {
-  const double scale = std::min(screen.width / kDesignWidth, screen.height / kDesignHeight);
+void Stage::fitTo(platform::PixelSize screen, double width) {
+  const double scale = std::min(screen.width / width, screen.height / kDesignHeight);
   const double left = (screen.width - kDesignWidth * scale) / 2;
   const double top = (screen.height - kDesignHeight * scale) / 2;
   setView(screen, {scale, 0, 0, scale, left, top});

@@ -32,8 +32,8 @@ class Stage {
   Clip& operator[](std::string_view path) const { return root()[path]; }
   Clip* find(std::string_view path) const { return root().find(path); }
 
-  /// Centres the design space on a screen of this size, as large as fits.
-  void fitTo(platform::PixelSize screen);
+  /// Centres the design space on a screen of this size, as large as leaves `width` design units in sight.
+  void fitTo(platform::PixelSize screen, double width = kDesignWidth);
   /// Shows any other part of the plane, as the contact sheets do.
   void setView(platform::PixelSize screen, const Matrix& view);
   platform::PixelSize screenSize() const { return screen_; }

@@ -47,4 +47,12 @@ void changelayout(GameState& game) {
   if (!upright) layout = game.shell.phonesize < kNarrowestWideScreen ? ScreenLayout::landscape : ScreenLayout::wide;
 }
 
+double layoutWidth(const GameState& game) {
+  switch (game.account.layout) {
+    case ScreenLayout::landscape: return display::kDesignHeight * 4 / 3;
+    case ScreenLayout::wide: return display::kDesignHeight * kNarrowestWideScreen;
+    default: return display::kDesignWidth;
+  }
+}
+
 }  // namespace dollvane::shell

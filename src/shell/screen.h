@@ -15,4 +15,8 @@ void raiseQuality(GameState& game);
 /// Turns the screen for `layout`. In landscape it also picks the ratio that suits the device.
 void changelayout(GameState& game);
 
+/// The design units that the layout needs in sight. On a narrower screen it is shown smaller, or the button that leads
+/// back to another layout would lie outside.
+double layoutWidth(const GameState& game);
+
 }  // namespace dollvane::shell

@@ -44,9 +44,22 @@ TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
   });
 }
 
+TEST(Layout, TheWideOneCanBeLeftAgainOnANarrowScreen) {
+  Player player({.device = {.screen = {480, 640}}});
+  runScript(player, R"(newgame
+tap ui.optionsbt
+tap optionsx.optx.layoutbt2
+tap optionsx.optx.ratiox.rightbt
+expect layout 3
+tap optionsx.closebt
+tap ui.optionsbt
+tap optionsx.optx.layoutbt1
+expect layout 1)");
+}
+
 TEST(Monkey, ReachesEverySceneAndPageFromAFirstStart) {
   using enum SceneId;
-  std::set<SceneId> scenesLeft = {title, home, life, wenza, collection, results, studio};
+  std::set<SceneId> scenesLeft = {title, home, featured, life, wenza, collection, results, studio};
   std::set<CustomizerPage> pagesLeft;
   for (int page = 1; page <= static_cast<int>(CustomizerPage::importExport); ++page)
     pagesLeft.insert(CustomizerPage{page});
