@@ -33,6 +33,7 @@ void getFeatGifts(GameState& game, int version) {
     if (!featured || !gifts || !fitsCache(*featured, *gifts)) return handleIOError(game, "the feed is malformed");
 
     shell::playFade(game, FadeSegment::loadfadeout);
+    game.platform.log("Featured: \n" + *featured + "\nGifts: \n" + *gifts);
     // The version rises only with its texts, so that a feed that failed to arrive is asked for again.
     game.community.savedb = version;
     game.community.savefeat = *featured;

@@ -6,16 +6,16 @@
 #include "platform/web_address.h"
 #include "records/art_lines.h"
 #include "records/built_in.h"
+#include "state/groups/community.h"
 #include "state/numbers.h"
 #include "state/text.h"
 
 namespace dollvane::service {
 namespace {
 
-constexpr std::size_t kBoardSize = 30;
 constexpr std::size_t kGiftFieldCount = 7;
 /// A saved game has a claim flag for each id up to this one.
-constexpr int kLastGiftId = 200;
+constexpr int kLastGiftId = decltype(CommunityFields::gift)::size();
 
 void append(std::string& text, std::string_view field) { text.append(kBrokenBar).append(field); }
 
@@ -46,7 +46,8 @@ display::ArtError tableError(const std::string& name, const std::string& mistake
 void appendBoards(std::string& featured, const std::string& art) {
   for (const char* board : {"weekly", "creators"}) {
     const auto& rows = records::builtInTable(art, board);
-    if (rows.size() != kBoardSize) throw tableError(board, "a board has " + std::to_string(kBoardSize) + " characters");
+    if (std::ssize(rows) != kBoardLength)
+      throw tableError(board, "a board has " + std::to_string(kBoardLength) + " characters");
     for (const records::TableRow& row : rows) append(featured, records::builtInCharacter(art, row.name));
   }
   for (const records::TableRow& row : records::builtInTable(art, "creators")) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "state/character_fields.h"
+#include "state/groups/community.h"
 #include "state/text.h"
 
 namespace dollvane::service {
@@ -10,7 +11,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t kIdLength = 8;
 constexpr char kIdRule[] = "an id is 8 capitals or digits";
 
 Reply success(const Json& members) { return {Status::ok, members.dump()}; }
@@ -22,7 +22,7 @@ std::string_view variable(const Request& request, const std::string& name) {
 }
 
 bool isId(std::string_view id) {
-  return id.size() == kIdLength && id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == id.npos;
+  return std::ssize(id) == kExportIdLength && id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == id.npos;
 }
 
 /// JSON carries nothing but UTF-8, so any other code could be stored but never handed out.

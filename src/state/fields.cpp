@@ -103,6 +103,8 @@ void offer(Search& search, WenzaFields& g) {
   FIELDS(g.unitx, g.udata, g.unitstring, g.unitstype, g.totalwenza, g.restartwenza, g.firstwenza, g.wenzabest);
   FIELDS(g.wenzastars, g.wenzatype, g.gshow, g.gnew, g.wenzapreviewshow, g.wenzapart, g.wenzashow, g.timer);
   FIELDS(g.pausewenza, g.starpage, g.unitpage, g.maxunitpage, g.unitsaddnum, g.unitpick);
+  FIELDS(g.wenzarnd, g.gchar, g.enoughgems);
+  search.offer("wenzaget", g.gshow);  // A card always shows the unit that its pull drew.
   for (int tier = 1; tier <= g.maxstars.size(); ++tier) {
     search.offer("max" + std::to_string(tier) + "stars", g.maxstars[tier]);
   }
@@ -114,11 +116,23 @@ void offer(Search& search, StudioFields& g) {
   FIELDS(g.spick, g.studioname, g.movemode, g.viewmode);
 }
 
+void offer(Search& search, Gift& g) {
+  FIELDS(g.giftidx, g.avatarx, g.giftgems, g.gifttitleen, g.giftdescen, g.giftdateen, g.giftlink);
+}
+
 void offer(Search& search, CommunityFields& g) {
   FIELDS(g.savedb, g.savefeat, g.savegift, g.checkdb, g.clickdb, g.featpage, g.date, g.featstring, g.glinkx);
   FIELDS(g.featshow, g.feat, g.gfeat, g.glink);
   FIELDS(g.gift, g.maxgifts, g.giftpage, g.returngems, g.giftpick);
   FIELDS(g.exportname, g.exportstring, g.typeimportid, g.typeofflinecode, g.getexportid, g.importedcode, g.datatimer);
+  for (int number = 1; Gift & gift : g.gifts) {
+    const std::string suffix = std::to_string(number++);
+    if (!search.wanted.ends_with(suffix)) continue;
+    Search stem;
+    stem.wanted = search.wanted.substr(0, search.wanted.size() - suffix.size());
+    offer(stem, gift);
+    if (stem.found) search.found = stem.found;
+  }
 }
 
 }  // namespace

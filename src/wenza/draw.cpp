@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/stage.h"
+#include "platform/platform.h"
 #include "records/save_store.h"
 #include "shell/popup.h"
 #include "shell/scenes.h"
@@ -22,16 +23,16 @@ int priceOf(int pulls) { return saturated(std::int64_t{pulls} * kGemsPerPull); }
 void raise(int& count, int amount = 1) { count = saturatedSum(count, amount); }
 
 /// The rarest tier has the lowest rolls.
-int rollTier(GameState& game) {
-  int roll = randomBelow(game.platform, 100);
+int tierOfRoll(int roll) {
   int tier = kTierCount;
-  while (tier > 1 && roll >= kTiers[tier].percent) roll -= kTiers[tier--].percent;
+  while (tier > 1 && roll > kTiers[tier].percent) roll -= kTiers[tier--].percent;
   return tier;
 }
 
 void makePull(GameState& game, int pull) {
   WenzaFields& wenza = game.wenza;
-  const int tier = rollTier(game);
+  wenza.wenzarnd[pull] = 1 + randomBelow(game.platform, 100);
+  const int tier = tierOfRoll(wenza.wenzarnd[pull]);
   const int unit = kTiers[tier].firstUnit + randomBelow(game.platform, wenza.maxstars[tier]);
 
   wenza.wenzatype[pull] = tier;
@@ -67,12 +68,14 @@ bool checkPrice(GameState& game) {
 }
 
 void checkwenza(GameState& game) {
+  game.platform.log("checkwenza");
   if (!checkPrice(game)) return;
   game.account.gems -= priceOf(game.wenza.totalwenza);
   gowenza(game);
 }
 
 void forgetPulls(WenzaFields& wenza) {
+  wenza.wenzarnd = {};
   wenza.wenzatype = {};
   wenza.gshow = {};
   std::ranges::fill(wenza.gnew, Flag::off);

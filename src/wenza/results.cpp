@@ -50,6 +50,7 @@ void wenzaResultsplay(GameState& game) {
     card.gotoAndPlay("show1");
     moveOn(game);
   } else if (wenza.gnew[wenza.wenzashow] == Flag::on || rarityAtCursor(wenza) != BestRarity::ordinary) {
+    wenza.gchar = wenza.gshow[wenza.wenzashow];
     card.bringToFront();
     card.gotoAndPlay("show3");
     wenza.pausewenza = Flag::on;
@@ -103,7 +104,7 @@ void showwenzachar(GameState& game) {
   showCards(game, false);
   shell::playsfx(game, fanfareOf(rarityAtCursor(wenza)));
 
-  showUnitLarge(game, wenza.gshow[pull]);
+  showUnitLarge(game, wenza.gchar);
   Clip& animation = popup["revealx"];
   animation["namex.namex"].setText(game.character.namex);
   for (const char* byTier : {"starx", "lightx", "confettix"}) animation[byTier].gotoAndStop(wenza.wenzatype[pull]);
@@ -115,7 +116,8 @@ void showwenzachar(GameState& game) {
 
 /// The draw scene takes the price and draws.
 void wenzaresbtx(GameState& game) {
-  if (!checkPrice(game)) return;
+  game.wenza.enoughgems = flagIf(checkPrice(game));
+  if (game.wenza.enoughgems == Flag::off) return;
   game.wenza.restartwenza = Flag::on;
   shell::requestScene(game, SceneId::wenza);
 }
@@ -169,7 +171,7 @@ void setUp(GameState& game) {
   wenza.wenzapart = RevealPhase::flipIn;
   wenza.wenzashow = 1;
   wenza.timer = 1;
-  wenza.pausewenza = Flag::off;
+  wenza.pausewenza = wenza.enoughgems = Flag::off;
   game.stage["wenzas"].onTick([&game] { wenzaResultsplay(game); });
 }
 

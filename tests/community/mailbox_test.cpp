@@ -74,6 +74,7 @@ TEST_F(Mailbox, PagesRunFromTheNewestGiftAndWrap) {
   for (int id = 1; id <= 15; ++id) gifts += "¦" + std::to_string(id);
   openWith(gifts);
   run(R"(expect char:visible 0
+expect giftidx11 11
 expect mailbox.giftx1.idx:text 14
 tap mailbox.leftbt
 expect mailbox.mailpagex.pagex:text 3/3

@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <climits>
 
 #include "records/save_store.h"
+#include "state/numbers.h"
 #include "support/game_test.h"
+#include "wenza/tiers.h"
 
 namespace dollvane::wenza {
 namespace {
@@ -58,10 +62,29 @@ TEST_F(Draw, RollsFallIntoTheirTiers) {
   EXPECT_EQ(get("wenzamain.starsx.starsx:text"), "2,256");
 }
 
+TEST_F(Draw, TheHelpAndTheButtonsTellTheTruth) {
+  run("tap wenzamain.helpbt");
+  for (int tier = 1; tier <= kTierCount; ++tier) {
+    EXPECT_EQ(get("wenzahelp.chance" + std::to_string(tier) + ":text"), std::to_string(kTiers[tier].percent) + "%");
+    EXPECT_EQ(get("wenzahelp.points" + std::to_string(tier) + ":text"), addComma(kTiers[tier].starPoints));
+  }
+  const std::string help = get("wenzahelp.prices:text");
+  run("tap wenzahelp.closebt");
+
+  for (const auto& [pulls, button] : {std::pair{1, "wenzamain.wenzabt1"}, {10, "wenzamain.wenzabt2"}}) {
+    const std::string price = get(std::string(button) + ".price:text");
+    EXPECT_THAT(help, testing::ContainsRegex("costs? " + price + "[ .]"));
+    const int before = game().account.gems;
+    draw(pulls);
+    EXPECT_EQ(std::to_string(before - game().account.gems), price);
+    run("settle\ntick 120\ntap wenzaresultbts.returnbt\nsettle");
+  }
+}
+
 TEST_F(Draw, OnlyTheFirstCopyIsNewAndTheHighestTierIsAnnounced) {
   draw(10, {{100}, {1}, {50}, {50}, {2}});
   run("expect gnew1 1\nexpect gnew3 2\nexpect gnew4 1\nexpect unitx51 2\nexpect wenzabest 3");
-  run("expect fadex.starx:frame 3");
+  run("expect fadex.starx:frame 3\nexpect wenzarnd3 50\nexpect wenzaget3 51");
 }
 
 TEST_F(Draw, CountsStopAtTheLargestNumber) {

@@ -33,7 +33,8 @@ struct WenzaFields {
   Flag firstwenza = Flag::off;    ///< The next fade-in is that of a draw.
   BestRarity wenzabest = BestRarity::ordinary;
   int wenzastars = 0;  ///< The star points of this draw.
-  /// Each pull's tier and unit, and whether the unit was new to the player.
+  /// Each pull's roll of 1 to 100, its tier and unit, and whether the unit was new to the player.
+  Numbered<int, kMostPulls> wenzarnd;
   Numbered<int, kMostPulls> wenzatype;
   Numbered<int, kMostPulls> gshow;
   Numbered<Flag, kMostPulls> gnew = Numbered<Flag, kMostPulls>::filled(Flag::off);
@@ -45,6 +46,8 @@ struct WenzaFields {
   int wenzashow = 1;            ///< The card that the next step acts on.
   int timer = 0;                ///< Frames until that step.
   Flag pausewenza = Flag::off;  ///< The show waits for the reveal pop-up.
+  int gchar = 0;                ///< The unit in that pop-up.
+  Flag enoughgems = Flag::off;  ///< The player has asked for the same draw again, and can pay for it.
 
   // The collection.
   int starpage = 1;  ///< The tier on show.
