@@ -16,13 +16,14 @@ struct Device {
   ScreenLayout layout;
 };
 
+void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+
 class MonkeyOn : public testing::TestWithParam<Device> {};
 
 INSTANTIATE_TEST_SUITE_P(EachLayout, MonkeyOn,
                          testing::Values(Device{"portrait", {360, 684}, ScreenLayout::portrait},
                                          Device{"landscape", {480, 640}, ScreenLayout::landscape},
-                                         Device{"wide", {360, 640}, ScreenLayout::wide}),
-                         [](const auto& test) { return test.param.name; });
+                                         Device{"wide", {360, 640}, ScreenLayout::wide}));
 
 TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
   Player player({.device = {.seed = static_cast<std::uint64_t>(GetParam().layout), .screen = GetParam().screen}});

@@ -1,0 +1,31 @@
+#include "records/built_in.h"
+#include "support/game_test.h"
+
+namespace dollvane::community {
+namespace {
+
+using CreatorLink = tests::GameTest;
+
+TEST_F(CreatorLink, APresetOffersItsChannelAndTheEditorIsAsItWasAfterwards) {
+  const std::string& art = records::artFolder(game());
+  const records::TableRow& creator = records::builtInSections(art, "presets").at(11).rows.at(0);
+  const std::string& record = records::builtInCharacter(art, creator.name);
+
+  run(R"(newgame
+tap ui.presetsbt
+tap custx.mainpresetbt
+tap custx.presetpages.presetbt12
+tap custx.presetbt1
+tap custx.confirmation.confirmbt
+tap custx.channelbt
+expect custx:visible 0
+expect specialslot 1)");
+  EXPECT_EQ(get("videolinkx.charpreview.namex:text"), record.substr(0, record.find('|')));
+
+  run("tap videolinkx.closebt\nexpect @link\ntap custx.channelbt\ntap videolinkx.linkbt");
+  EXPECT_EQ(get("@link"), creator.rest);
+  run("expect custx:visible 1\nexpect char:visible 1");
+}
+
+}  // namespace
+}  // namespace dollvane::community
