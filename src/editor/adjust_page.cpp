@@ -161,7 +161,8 @@ void setUpAdjustPage(GameState& game) {
     buttons.add(std::string("movex.") + arrow.name, stepPad, game, arrow, ++frame);
   int marker = 1;
   for (const auto& [stem, attribute] : kArrowPairs) {
-    addArrows(buttons, stem, marker, game, [&game, attribute](int by) { stepAttribute(game, attribute, by); });
+    addArrows(buttons, stem, marker, game,
+              [&game, attribute = attribute](int by) { stepAttribute(game, attribute, by); });
     marker += 2;
   }
   buttons.add("rotationshow.bt", startrotate, game);

@@ -100,8 +100,8 @@ constexpr WardrobeRow kWardrobe[] = {
 const WardrobeRow& wardrobeRow(PartId part) { return *std::ranges::find(kWardrobe, part, &WardrobeRow::part); }
 
 std::span<const WardrobeRow> wardrobeOf(CustomizerPage page) {
-  const auto rows = std::ranges::equal_range(kWardrobe, page, {}, &WardrobeRow::page);
-  return {rows.begin(), rows.end()};
+  return {std::ranges::lower_bound(kWardrobe, page, {}, &WardrobeRow::page),
+          std::ranges::upper_bound(kWardrobe, page, {}, &WardrobeRow::page)};
 }
 
 std::optional<PartId> followerOf(PartId part) {

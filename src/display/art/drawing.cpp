@@ -61,7 +61,7 @@ Drawing::Drawing(const Element& root) { collect(strokes_, root, {}, {}); }
 Picture Drawing::select(const std::string& piece, const std::string& layer) const {
   Picture picture;
   for (const auto& [shape, classes, solid] : strokes_) {
-    const auto has = [&classes](const std::string& name) {
+    const auto has = [&classes = classes](const std::string& name) {
       return name.empty() || std::find(classes.begin(), classes.end(), name) != classes.end();
     };
     const auto beneath = [&](const std::string& name) { return isLayer(name) && isLayer(layer) && name < layer; };

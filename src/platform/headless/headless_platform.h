@@ -44,6 +44,8 @@ class HeadlessPlatform : public Platform {
   /// What ending the process and starting it again does: keys that were not flushed and requests that are out are
   /// lost, and screen and sound start afresh. The clipboard stays and the random numbers go on.
   void restart();
+  /// Puts something else in the place of the real web client, until the next restart.
+  void useHttp(std::unique_ptr<Http> http) { http_ = std::move(http); }
   const std::string& storeFolder() const { return options_.store; }
 
   std::string clipboard;
