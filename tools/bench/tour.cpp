@@ -1,5 +1,7 @@
 #include "bench/tour.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -28,6 +30,7 @@ custx.ui.hairbt custx.asset3.adjustbt custx.adjustbackbt custx.allhaircolors.cc1
 custx.ui.profilebt custx.importexportbt custx.importbackbt custx.ui.closebt
 )";
 constexpr char kScenes[] = R"(
+ui.mailbt mailbox.rightbt mailbox.closebt ui.fashionx.bt featbox.rightbt fbackbt
 botbarhome.lifebt botbarhome.wenzabt wenzamain.helpbt wenzahelp.closebt wenzamain.wenzabt2 skipbt
   wenzaresultbts.returnbt wenzamain.collectionbt gcollect.collectionui.starrightbt
 botbarhome.studiobt scharui.slotx1.bt scharui.bgbt studiobg.closebt scharui.exitbt
@@ -122,12 +125,20 @@ double peakMb() {
   return kilobytes / 1024;
 }
 
+/// What is allocated now. Unlike the peak, it can be compared at the same point of two tours.
+double heapMb() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 const Figure worstTap("worst_tap_ms", 1, [](benchmark::State& state) {
   const platform::TemporaryFolder folder;
   const std::string file = folder.path() + "/figures";
   while (state.KeepRunning()) runInOwnProcess(kTourOption, file);
   double worstMs = 0;
-  std::ifstream(file) >> worstMs >> state.counters["peak_mb"].value >> state.counters["growth_mb"].value;
+  std::ifstream figures(file);
+  figures >> worstMs;
+  for (const char* name : {"peak_mb", "peak_growth_mb", "heap_growth_mb"}) figures >> state.counters[name].value;
   return worstMs;
 });
 
@@ -139,8 +150,9 @@ void measureTours(const std::string& file) {
   std::cerr << "The slowest tap was " << tourist.worstTap << ".\n";
   const double worstMs = tourist.worstMs;
   const double peak = peakMb();
+  const double heap = heapMb();
   tourist.tour();
-  std::ofstream(file) << worstMs << ' ' << peak << ' ' << peakMb() - peak << '\n';
+  std::ofstream(file) << worstMs << ' ' << peak << ' ' << peakMb() - peak << ' ' << heapMb() - heap << '\n';
 }
 
 }  // namespace dollvane::bench
