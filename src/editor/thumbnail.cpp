@@ -78,6 +78,8 @@ Box drawPieces(Clip& picture, const Character& character, const PartInfo& info, 
       dress(*piece, character, info.id, frameOfPiece(info, number, item));
     }
     box = box.with(piece->matrix() * piece->bounds());
+    // A bare hand is framed like a gloved one.
+    if (info.family == Family::glove && item == 0 && number == 1) piece->hide();
   }
   return box;
 }
@@ -100,7 +102,8 @@ void fit(Clip& picture, const Box& box, const Box& room, bool mirrored) {
 void drawThumbnail(Clip& thumb, const Character& character, PartId part, int item) {
   const PartInfo& info = partInfo(part);
   Clip& holder = thumb["holder"];
-  const bool worn = item != 0 || info.family == Family::pants;
+  // Without a glove the forearm still shows, bare.
+  const bool worn = item != 0 || info.family == Family::pants || info.family == Family::glove;
   holder.setVisible(worn);
   thumb["none"].setVisible(!worn);
   if (!worn) return;
