@@ -1,6 +1,7 @@
 #include "colour/hsl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dollvane::colour {
 namespace {
@@ -17,7 +18,26 @@ double hueToRGB(double low, double high, double angle) {
   return low;
 }
 
+/// The red channel of a hue in degrees; green and blue are the same a third and two thirds of a turn later.
+display::Rgb rainbowChannel(double degrees) {
+  constexpr double kFull = 255;
+  const double turned = std::fmod(std::fmod(degrees, 360) + 360, 360);
+  const int sector = static_cast<int>(turned / 60);
+  const double across = turned / 60 - sector;
+  switch (sector) {
+    case 0:
+    case 5: return kFull;
+    case 1: return static_cast<display::Rgb>(kFull * (1 - across));
+    case 4: return static_cast<display::Rgb>(kFull * across);
+    default: return 0;
+  }
+}
+
 }  // namespace
+
+display::Rgb rainbowColour(double hue) {
+  return rainbowChannel(hue) << 16 | rainbowChannel(hue - 120) << 8 | rainbowChannel(hue - 240);
+}
 
 Hsl hexToHSL(display::Rgb colour) {
   const auto [red, green, blue] = display::Channels::of(colour);

@@ -13,5 +13,7 @@ struct Hsl {
 Hsl hexToHSL(display::Rgb colour);
 /// Channels are cut toward zero, so the middle grey is 7F7F7F; yet whatever hexToHSL gave comes back exactly.
 display::Rgb hslToHex(const Hsl& colour);
+/// The fully saturated colour of a hue in degrees, of any size; channels are cut toward zero.
+display::Rgb rainbowColour(double hue);
 
 }  // namespace dollvane::colour

@@ -14,6 +14,8 @@ using display::Clip;
 
 constexpr int kSliderCount = 3;
 constexpr double kTrackLength = 360;
+/// How far, in degrees, the pure colour under the saturation track lags behind the hue slider.
+constexpr double kRainbowLag = 5;
 constexpr std::string_view kDragHandler = "colour slider";
 
 // Frames of `lightx`, `favselectgo` and `copyani`.
@@ -80,7 +82,7 @@ void Picker::updateHexCode() const {
 
 /// Each track is a pure colour under veils of grey and of black or white, and so shows what it would give.
 void Picker::paintTracks(const Hsl& colour) const {
-  clip_["rgbcol"].setTint(hslToHex({colour.hue, 1, 0.5}));
+  clip_["rgbcol"].setTint(rainbowColour(colour.hue - kRainbowLag));
   clip_["midcol"].setTint(hslToHex({colour.hue, colour.saturation, 0.5}));
   clip_["greyx"].setAlpha(1 - colour.saturation);
 

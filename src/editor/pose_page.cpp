@@ -6,8 +6,6 @@
 #include "editor/stepper.h"
 #include "editor/thumbnail.h"
 #include "editor/touch_layer.h"
-#include "records/built_in.h"
-#include "records/character_record.h"
 #include "records/current_character.h"
 #include "render/render.h"
 
@@ -27,18 +25,13 @@ void pickPose(GameState& game, int thumbnail) {
 }
 
 void posethumbnails(GameState& game) {
-  Character mannequin;
-  records::readCharacter(records::builtInCharacter(records::artFolder(game), "mannequin"), mannequin);
-  const int layerOrder = mannequin.poselayerx;
   for (int number = 1; number <= kThumbnailCount; ++number) {
     const int pose = poseOn(game, number);
-    records::readPose(game.records.posestring[pose], mannequin);
-    mannequin.poselayerx = layerOrder;
 
     display::Clip& thumbnail = panel(game).numbered("posex", number);
     thumbnail["posex"].setText(std::to_string(pose));
     thumbnail["worn"].setVisible(pose == game.character.posex);
-    render::drawCharacter(thumbnail["char"], mannequin);
+    drawPoseThumbnail(thumbnail["char"], game.records.posestring[pose]);
   }
 }
 

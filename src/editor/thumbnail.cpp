@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "editor/wardrobe.h"
+#include "records/character_record.h"
+#include "render/draw_character.h"
 #include "render/gloves.h"
 #include "render/layers.h"
 #include "state/numbers.h"
@@ -17,6 +19,7 @@ using display::Clip;
 
 constexpr int kPieceCount = 5;
 constexpr int kMostSwatches = 4;
+constexpr int kFullSize = 20;
 
 bool isRightTwin(const PartInfo& info) { return info.twin && !followerOf(info.id); }
 
@@ -75,6 +78,8 @@ Box drawPieces(Clip& picture, const Character& character, const PartInfo& info, 
       dress(*piece, character, info.id, frameOfPiece(info, number, item));
     }
     box = box.with(piece->matrix() * piece->bounds());
+    // A bare hand is framed like a gloved one.
+    if (info.family == Family::glove && item == 0 && number == 1) piece->hide();
   }
   return box;
 }
@@ -97,7 +102,8 @@ void fit(Clip& picture, const Box& box, const Box& room, bool mirrored) {
 void drawThumbnail(Clip& thumb, const Character& character, PartId part, int item) {
   const PartInfo& info = partInfo(part);
   Clip& holder = thumb["holder"];
-  const bool worn = item != 0 || info.family == Family::pants;
+  // Without a glove the forearm still shows, bare.
+  const bool worn = item != 0 || info.family == Family::pants || info.family == Family::glove;
   holder.setVisible(worn);
   thumb["none"].setVisible(!worn);
   if (!worn) return;
@@ -112,6 +118,22 @@ void drawThumbnail(Clip& thumb, const Character& character, PartId part, int ite
   const Clip* crop = picture.find("crop");
   box = crop ? crop->bounds() : box.with(picture["view"].bounds());
   fit(picture, box, thumb["room"].bounds(), isMirrored(info));
+}
+
+void drawPoseThumbnail(Clip& holder, std::string_view pose) {
+  Character figure;
+  records::readPose(pose, figure);
+  figure.poselayerx = Character{}.poselayerx;
+  figure.heightxx = figure.heightyx = kFullSize;
+  figure[PartId::headshape].x = 1;
+  render::drawCharacter(holder, figure, {.colours = false});
+
+  // What the rig always wears shows even without an item.
+  Clip& rig = holder["char"];
+  for (const PartInfo& info : partTable()) {
+    if (info.layers == Layers::segment || figure[info.id].x != 0) continue;
+    for (const std::string_view path : info.clips) rig[path].hide();
+  }
 }
 
 void drawHands(Clip& left, Clip& right, const Character& character) {

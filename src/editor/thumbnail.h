@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "display/clip.h"
 #include "state/character.h"
 
@@ -8,6 +10,10 @@ namespace dollvane::editor {
 /// Shows an item of a part, in the character's colours and as large as fits, in a copy of
 /// screens/editor/widgets.svg#thumb. Item 0 shows the sign for "none".
 void drawThumbnail(display::Clip& thumb, const Character& character, PartId part, int item);
+
+/// Shows a pose record on the plain figure of a rig holder: the pose moves it, and it wears nothing, takes no colours
+/// and keeps the rig's own order of layers.
+void drawPoseThumbnail(display::Clip& holder, std::string_view pose);
 
 /// Shows the character's two hand shapes, in its skin, on copies of screens/editor/puppet.svg#hand.
 void drawHands(display::Clip& left, display::Clip& right, const Character& character);

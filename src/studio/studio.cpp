@@ -36,7 +36,9 @@ void storeOpenStudio(GameState& game) {
 void install(GameState& game) {
   shell::onScene(game, SceneId::studio, enterStudio);
   addBackgroundPanelScripts(game);
-  game.stage.scripts().add("closable-panel", shell::kPopupOpen, attachCloseButton);
+  for (const char* panel : {"closable-panel", "pose-panel"}) {
+    game.stage.scripts().add(panel, shell::kPopupOpen, attachCloseButton);
+  }
   game.hooks.beforeLeaving.push_back(storeOpenStudio);
 }
 

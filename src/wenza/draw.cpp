@@ -38,7 +38,8 @@ void makePull(GameState& game, int pull) {
   wenza.wenzatype[pull] = tier;
   wenza.gshow[pull] = unit;
   wenza.gnew[pull] = flagIf(wenza.unitx[unit] == 0);
-  wenza.wenzabest = std::max(wenza.wenzabest, kTiers[tier].rarity);
+  // The last rare pull is announced, not the rarest.
+  if (kTiers[tier].rarity != BestRarity::ordinary) wenza.wenzabest = kTiers[tier].rarity;
   wenza.wenzastars += kTiers[tier].starPoints;
 
   raise(wenza.unitx[unit]);

@@ -105,6 +105,7 @@ void showwenzachar(GameState& game) {
   shell::playsfx(game, fanfareOf(rarityAtCursor(wenza)));
 
   showUnitLarge(game, wenza.gchar);
+  game.wenza.unitstring = game.wenza.udata;
   Clip& animation = popup["revealx"];
   animation["namex.namex"].setText(game.character.namex);
   for (const char* byTier : {"starx", "lightx", "confettix"}) animation[byTier].gotoAndStop(wenza.wenzatype[pull]);

@@ -66,6 +66,18 @@ TEST_F(ColourPage, OpeningCopiesTheFirstFieldToTheRestUnchanged) {
   run("expect sidehair1colx1 A0D17\nexpect sidehair2colx1 A0D17");
 }
 
+TEST_F(ColourPage, ThePureColourOfTheTracksLagsFiveDegreesBehindTheHue) {
+  const std::pair<const char*, display::Rgb> cases[] = {
+      {"FF0000", 0xFF0015}, {"FFFF00", 0xFFE900}, {"00FF00", 0x15FF00}, {"0000FF", 0x0015FF}, {"808080", 0xFF0015}};
+  for (const auto& [colour, pure] : cases) {
+    run(std::string("set rearhaircolx1 ") + colour);
+    open(6);
+    EXPECT_EQ(stage()["custx.mcmain.rgbcol"].tint(), display::Tint::towards(pure, 1)) << colour;
+  }
+  run("press custx.mcmain.track1\nmove -100 700\nrelease");
+  EXPECT_EQ(stage()["custx.mcmain.rgbcol"].tint(), display::Tint::towards(0xFF0015, 1));
+}
+
 TEST_F(ColourPage, ADragThatOutlivesItsPageDoesNothing) {
   open(6);
   const Character before = game().character;

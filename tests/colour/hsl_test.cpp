@@ -22,5 +22,13 @@ TEST(Hsl, CutsChannelsTowardZero) {
   for (const auto& [sliders, colour] : cases) EXPECT_EQ(hslToHex(sliders), colour) << std::hex << colour;
 }
 
+TEST(Hsl, TheRainbowGoesRoundAndCutsTowardZero) {
+  const std::pair<double, display::Rgb> cases[] = {
+      {0, 0xFF0000},   {360, 0xFF0000}, {-5, 0xFF0015},  {355, 0xFF0015}, {60, 0xFFFF00},   {115, 0x15FF00},
+      {120, 0x00FF00}, {180, 0x00FFFF}, {235, 0x0015FF}, {300, 0xFF00FF}, {-2.5, 0xFF000A}, {725, 0xFF1500},
+  };
+  for (const auto& [hue, colour] : cases) EXPECT_EQ(rainbowColour(hue), colour) << hue;
+}
+
 }  // namespace
 }  // namespace dollvane::colour

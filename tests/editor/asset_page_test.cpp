@@ -187,5 +187,28 @@ TEST_F(AssetPages, ThePickerOpensOnTheItemWornAndPagesRound) {
          expect custpage 19)");
 }
 
+TEST_F(AssetPages, AGloveSlotWithoutAGloveShowsTheBareForearm) {
+  run("set wrist1x 0\ntap custx.ui.upperbt\ntap custx.ui.rightbt\nexpect custpage 12");
+  const struct {
+    int glove;
+    bool handShown;
+    int handFrame, forearmFrame;
+  } cases[] = {{0, false, 0, 21}, {5, true, 21, 1}, {4, true, 1, 21}, {1, true, 1, 1}};
+  for (const auto& [glove, handShown, handFrame, forearmFrame] : cases) {
+    SCOPED_TRACE(glove);
+    character()[glove1].x = glove;
+    game().hooks.updatecustinfo(game());
+    const display::Clip& thumb = stage()["custx.asset1.thumb"];
+    EXPECT_FALSE(thumb["none"].visible());
+    EXPECT_EQ(thumb["holder.glove.xx1"].visible(), handShown);
+    if (handShown) {
+      EXPECT_EQ(thumb["holder.glove.xx1.c1"].frame(), handFrame);
+    }
+    EXPECT_TRUE(thumb["holder.glove.xx2"].visible());
+    EXPECT_EQ(thumb["holder.glove.xx2.c1"].frame(), forearmFrame);
+  }
+  EXPECT_TRUE(stage()["custx.asset3.thumb.none"].visible());
+}
+
 }  // namespace
 }  // namespace dollvane

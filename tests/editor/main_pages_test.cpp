@@ -1,3 +1,4 @@
+#include "display/clip.h"
 #include "records/character_record.h"
 #include "support/game_test.h"
 
@@ -139,6 +140,34 @@ TEST_F(MainPages, OnlyAnAppliedPresetWithALinkOffersIt) {
   EXPECT_TRUE(first.starts_with("https://"));
   EXPECT_NE(get("glinkx"), first);
   run("tap custx.presetleftbt\nexpect custx.channelbt:visible 0");
+}
+
+/// What a picture shows of each clip in it.
+std::string appearance(const display::Clip& clip) {
+  const display::Matrix& m = clip.matrix();
+  std::string seen = clip.name() + " " + std::to_string(clip.visible()) + " " + std::to_string(clip.frame()) + " " +
+                     std::to_string(clip.tint() == display::Tint{}) + " " + std::to_string(m.a) + " " +
+                     std::to_string(m.b) + " " + std::to_string(m.c) + " " + std::to_string(m.tx) + " " +
+                     std::to_string(m.ty) + "\n";
+  for (const auto& child : clip.children()) seen += appearance(*child);
+  return seen;
+}
+
+TEST_F(MainPages, APoseCellShowsThePoseOnAFigureThatWearsAndTakesNothing) {
+  open("body", 2);
+  const display::Clip& figure = stage()["custx.posex3.char.char"];
+  const std::string plain = appearance(figure);
+  EXPECT_FALSE(figure["body.body.shirt"].visible());
+  EXPECT_FALSE(figure["head.head.fronthair.fronthair"].visible());
+  EXPECT_EQ(figure["body.body.skinx"].tint(), display::Tint{});
+  Character pose;
+  records::readPose(game().records.posestring[3], pose);
+  EXPECT_EQ(figure["handx.handx"].placing().rotation, pose[PartId::arm1].rot);
+
+  run("set shirtx 3\nset fronthairx 2\nset skincolx1 FF0000\nset shirtcolx1 00FF00\nset tintcharx 20");
+  run("set poselayerx 6\nset facelayerx 4\nset handlayerx 2\nset heightxx 5\nset skindisplayx 3");
+  run("tap custx.posepagex.rightbt\ntap custx.posepagex.leftbt");
+  EXPECT_EQ(appearance(figure), plain);
 }
 
 TEST_F(MainPages, OnlyAWholePoseCodeCanBeImported) {

@@ -94,5 +94,28 @@ TEST_F(Studio, StoresTheBackgroundWhenThePanelClosesOrTheAppLeaves) {
   EXPECT_TRUE(record().starts_with("3|"));
 }
 
+TEST_F(Studio, ThePosePanelShowsItsCellsAndPageButNothingInItReacts) {
+  enter();
+  run("tap scharui.slotx1.bt\ntap scharui.slotx2.bt\ntap scharinfo.posebt\nexpect studiopose:frame 3");
+  const auto scene = [&] {
+    savestudiostring(game());
+    return record() + " " + get("spick") + " " + get("@effect");
+  };
+  const std::string before = scene();
+  std::vector<std::string> elements = {"posepagex", "posepagex.leftbt", "posepagex.rightbt", "posepageonx"};
+  for (int cell = 1; cell <= 8; ++cell) {
+    const std::string name = "studiopose.posex" + std::to_string(cell);
+    EXPECT_EQ(get(name + ".numx:text"), std::to_string(cell));
+    elements.push_back(name.substr(name.find('.') + 1));
+  }
+  for (const std::string& element : elements) {
+    run("tap studiopose." + element + "\ntick 5");
+    EXPECT_EQ(scene(), before) << element;
+    EXPECT_EQ(get("studiopose:frame"), "3") << element;
+  }
+  run("tap scharui.slotx1.bt\nexpect spick 1\nexpect studiopose:frame 3\ntap studiopose.closebt");
+  run("expect studiopose:frame 2");
+}
+
 }  // namespace
 }  // namespace dollvane::studio

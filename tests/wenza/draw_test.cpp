@@ -5,6 +5,7 @@
 #include "records/save_store.h"
 #include "state/numbers.h"
 #include "support/game_test.h"
+#include "wenza/catalogue.h"
 #include "wenza/tiers.h"
 
 namespace dollvane::wenza {
@@ -28,6 +29,13 @@ class Draw : public tests::GameTest {
       device().nextRandoms.push_back(place);
     }
     run(count == 1 ? "tap wenzamain.wenzabt1" : "tap wenzamain.wenzabt2");
+  }
+
+  std::string recordOf(int unit) {
+    GameState probe(device(), stage());
+    probe.account.slot = unit;
+    pickunitgo(probe);
+    return probe.wenza.udata;
   }
 
   /// The number of frames until it is so.
@@ -81,10 +89,23 @@ TEST_F(Draw, TheHelpAndTheButtonsTellTheTruth) {
   }
 }
 
-TEST_F(Draw, OnlyTheFirstCopyIsNewAndTheHighestTierIsAnnounced) {
+TEST_F(Draw, OnlyTheFirstCopyIsNew) {
   draw(10, {{100}, {1}, {50}, {50}, {2}});
-  run("expect gnew1 1\nexpect gnew3 2\nexpect gnew4 1\nexpect unitx51 2\nexpect wenzabest 3");
-  run("expect fadex.starx:frame 3\nexpect wenzarnd3 50\nexpect wenzaget3 51");
+  run("expect gnew1 1\nexpect gnew3 2\nexpect gnew4 1\nexpect unitx51 2\nexpect wenzarnd3 50\nexpect wenzaget3 51");
+}
+
+TEST_F(Draw, TheLastFiveOrSixStarPullIsAnnouncedNotTheRarest) {
+  const struct {
+    std::vector<Pull> pulls;
+    const char* best;
+  } cases[] = {{{{100}, {1}, {50}, {50}, {2}}, "2"}, {{{2}, {100}, {1}}, "3"}, {{{1}, {1}}, "3"}, {{{50}, {7}}, "1"}};
+  for (const auto& [pulls, best] : cases) {
+    SCOPED_TRACE(pulls.size());
+    draw(10, pulls);
+    EXPECT_EQ(get("wenzabest"), best);
+    EXPECT_EQ(get("fadex.starx:frame"), best);
+    run("settle\ntap skipbt\ntick 12\ntap wenzaresultbts.returnbt\nsettle");
+  }
 }
 
 TEST_F(Draw, CountsStopAtTheLargestNumber) {
@@ -124,6 +145,7 @@ TEST_F(Draw, NewAndRareUnitsStopTheShow) {
     EXPECT_EQ(get("wenzashow"), card);
     EXPECT_EQ(get("@effect"), effect);
     EXPECT_EQ(get("revealgo.revealx.newx:visible"), isNew);
+    EXPECT_EQ(game().wenza.unitstring, recordOf(game().wenza.gchar));
     run("expect skipbt:visible 0\ntap revealgo.closebt\nexpect revealgo.revealx:frame 34");
     run("tap revealgo.closebt\nexpect revealgo:frame 2\nexpect wenzas:visible 1");
   }
