@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "display/art_library.h"
+#include "display/stage.h"
+#include "platform/folders.h"
+#include "records/built_in.h"
+#include "records/character_line.h"
+#include "records/character_record.h"
+#include "render/draw_character.h"
+
+namespace dollvane::render {
+namespace {
+
+using display::Box;
+using display::Clip;
+using display::Matrix;
+using display::Point;
+
+constexpr int kPoseCount = 19;
+constexpr int kSeatedPose = 14;  ///< It rests the near hand on the floor.
+
+/// Draws the blank doll with a prop in the near hand, and asks the prop's own shapes, point by point, where it lies.
+class NearHand : public testing::Test {
+ protected:
+  NearHand() {
+    stage.open(kRigSymbol);
+    stage.root().setPosition(250, 600);
+  }
+
+  void hold(int prop, int pose, std::initializer_list<std::pair<const char*, const char*>> changes = {}) {
+    Character doll;
+    records::readCharacter(records::builtInCharacter(art.folder(), "blank"), doll);
+    records::readPose(records::builtInPose(art.folder(), pose), doll);
+    for (const auto& [field, value] : changes) records::applyLine(doll, field, value);
+    doll[PartId::prop1].x = prop;
+    drawCharacter(stage.root(), doll);
+  }
+
+  const Clip& prop() const { return stage["char.handx.handx.weapon"]; }
+
+  /// Whether the prop covers an eye or the mouth.
+  bool coversTheFace() const {
+    const Matrix fromHead = stage["char.head.head"].toStage();
+    // In the head's units: the near eye, the far eye and the mouth.
+    for (const Box& feature : {Box{-30, -48, -4, -20}, Box{12, -48, 33, -20}, Box{2, -16, 18, -6}}) {
+      for (double y = feature.top; y <= feature.bottom; y += 1.5) {
+        for (double x = feature.left; x <= feature.right; x += 1.5) {
+          if (prop().hitTest(fromHead * Point{x, y})) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  /// The y of the prop's lowest point in the doll's units, where the ground is 0 and up is negative.
+  double lowestPoint() const {
+    const Matrix fromDoll = stage["char"].toStage();
+    const Box around = fromDoll.inverse() * (prop().toStage() * prop().bounds());
+    for (double y = around.bottom; y >= around.top; y -= 1) {
+      for (double x = around.left; x <= around.right; x += 1.5) {
+        if (prop().hitTest(fromDoll * Point{x, y})) return y;
+      }
+    }
+    return around.top;
+  }
+
+  display::ArtLibrary art{platform::artFolder()};
+  display::Stage stage{art};
+};
+
+TEST_F(NearHand, EveryPropStaysClearOfTheFaceAndOffTheGroundInEveryStandingPose) {
+  const int props = art.itemCount("parts/prop");
+  ASSERT_GT(props, 0);
+  for (int pose = 1; pose <= kPoseCount; ++pose) {
+    if (pose == kSeatedPose) continue;
+    for (int item = 1; item <= props; ++item) {
+      hold(item, pose);
+      EXPECT_FALSE(coversTheFace()) << "prop " << item << " in pose " << pose;
+      EXPECT_LE(lowestPoint(), 0) << "prop " << item << " in pose " << pose;
+    }
+  }
+}
+
+TEST_F(NearHand, SeesASwordRaisedAcrossTheFaceAndAStaffTurnedIntoTheGround) {
+  hold(2, 1, {{"shoulder1rot", "86"}, {"arm1xpos", "-15"}, {"arm1ypos", "-28"}, {"arm1rot", "107"}});
+  EXPECT_TRUE(coversTheFace());
+  hold(3, 1, {{"prop1rot", "315"}});
+  EXPECT_GT(lowestPoint(), 0);
+}
+
+}  // namespace
+}  // namespace dollvane::render
