@@ -85,6 +85,8 @@ void Database::copyTo(const std::string& file) {
   const int finished = sqlite3_backup_finish(backup);
   if (stepped != SQLITE_DONE) check(stepped);
   copy.check(finished);
+  // The pages carry this database's journal mode; a copy on its own needs no log beside it.
+  copy.run("PRAGMA journal_mode = DELETE");
 }
 
 void Database::check(int code) const {

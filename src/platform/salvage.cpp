@@ -1,6 +1,7 @@
 #include "platform/salvage.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
@@ -69,7 +70,11 @@ std::set<RowId> rowIds(Database& database) {
 }  // namespace
 
 std::map<std::string, std::string> salvage(const std::string& file) {
+  namespace fs = std::filesystem;
   std::map<std::string, std::string> entries;
+  // SQLite makes an empty log for a file in its log's mode, and leaves it there.
+  const std::string log = file + "-wal";
+  const bool logged = fs::exists(log);
   try {
     Database database(file, Database::Access::toRead);
     // Keeps the index of the log in memory, so that nothing is made beside the file.
@@ -87,6 +92,8 @@ std::map<std::string, std::string> salvage(const std::string& file) {
     }
   } catch (const DatabaseError&) {
   }
+  std::error_code ignored;
+  if (!logged) fs::remove(log, ignored);
   return entries;
 }
 

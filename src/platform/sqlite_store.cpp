@@ -104,8 +104,10 @@ std::string keepAside(const std::string& file) {
   do {
     kept = file + ".damaged-" + std::to_string(++number);
   } while (fs::exists(kept));
-  // The log may hold the newest saves, so it goes with its file.
-  if (fs::exists(file + "-wal")) fs::rename(file + "-wal", kept + "-wal");
+  // The log may hold the newest saves, so it goes with its file; an empty one is only what opening the file made.
+  const std::string log = file + "-wal";
+  if (fs::exists(log) && fs::file_size(log) == 0) fs::remove(log);
+  if (fs::exists(log)) fs::rename(log, kept + "-wal");
   fs::rename(file, kept);
   return kept;
 }
