@@ -27,21 +27,27 @@ bool reachable(Database& database, RowId after) {
   }
 }
 
-/// The least row id from which the table can be read on, past the damage that stopped a scan after `after`.
+/// The least row id from which the table can be read on, past the damage that stopped a scan after `after`: found by
+/// steps that double until one lands past it, and then by halving. Distances from `after` are counted unsigned, since
+/// `after` may be the least row id of all.
 std::optional<RowId> pastTheDamage(Database& database, RowId after) {
-  RowId unreachable = after;
-  RowId step = 1;
-  while (!reachable(database, unreachable + step)) {
+  using Distance = std::uint64_t;
+  const auto at = [after](Distance distance) { return static_cast<RowId>(static_cast<Distance>(after) + distance); };
+  const Distance room = static_cast<Distance>(std::numeric_limits<RowId>::max()) - static_cast<Distance>(after);
+  if (room == 0) return std::nullopt;
+  Distance unreachable = 0;
+  Distance step = 1;
+  while (!reachable(database, at(unreachable + step))) {
     unreachable += step;
-    if (step > (std::numeric_limits<RowId>::max() - unreachable) / 2) return std::nullopt;
+    if (step > (room - unreachable) / 2) return std::nullopt;
     step *= 2;
   }
-  RowId past = unreachable + step;
+  Distance past = unreachable + step;
   while (past - unreachable > 1) {
-    const RowId middle = unreachable + (past - unreachable) / 2;
-    (reachable(database, middle) ? past : unreachable) = middle;
+    const Distance middle = unreachable + (past - unreachable) / 2;
+    (reachable(database, at(middle)) ? past : unreachable) = middle;
   }
-  return past;
+  return at(past);
 }
 
 std::set<RowId> rowIds(Database& database) {
