@@ -48,7 +48,7 @@ void assessDamage(GameState& game) {
   if (!store.opening().damaged) return;
   const Assessment assessment{store, {store.opening().fromCopy.begin(), store.opening().fromCopy.end()}};
   StoreDamage& damage = game.records.damage;
-  damage = {.untold = Flag::on};
+  damage = {.untold = Flag::on, .fileSetAside = flagIf(!store.opening().setAside.empty())};
   using enum StoreGroup;
   assessment.countCharacters(game, mainSlots, "datachar", damage);
   assessment.countCharacters(game, storageSlots, "dataslot", damage);

@@ -15,15 +15,21 @@ std::string countText(const StoreDamage& damage) {
 }
 
 std::string copyText(const StoreDamage& damage) {
-  const std::string some = std::to_string(damage.charactersFromCopy);
-  if (damage.charactersFromCopy > 0) {
-    return (damage.charactersFromCopy == 1 ? "One of them is" : some + " of them are") +
-           " as they were when the game last started.";
+  const int older = damage.charactersFromCopy;
+  const int lost = kMainSlotCount + kStorageSlotCount - damage.characters;
+  std::string text;
+  if (older > 0) {
+    text = (older == 1 ? "One of them is" : std::to_string(older) + " of them are") +
+           " as they were when the game last started. ";
   }
-  const Recovered parts[] = {damage.characterRecords, damage.poses,  damage.colours,
-                             damage.account,          damage.studio, damage.history};
+  if (lost > 0 && damage.characters > 0) {
+    text += lost == 1 ? "The other one could not be read and starts afresh."
+                      : "The other " + std::to_string(lost) + " could not be read and start afresh.";
+  }
+  if (!text.empty()) return text;
+  const Recovered parts[] = {damage.poses, damage.colours, damage.account, damage.studio, damage.history};
   for (const Recovered part : parts) {
-    if (part != Recovered::whole) return "What could not be read is as the list shows.";
+    if (part != Recovered::whole) return "Here is what else came back, and from where.";
   }
   return "Everything could still be read.";
 }
@@ -37,6 +43,7 @@ void tellDamage(GameState& game) {
   dialog.bringToFront();
   dialog["countx"].setText(countText(damage));
   dialog["copyx"].setText(copyText(damage));
+  dialog["keptx"].setVisible(damage.fileSetAside == Flag::on);
   const std::pair<const char*, Recovered> states[] = {
       {"charsstate", damage.characterRecords}, {"posesstate", damage.poses},   {"gemsstate", damage.account},
       {"coloursstate", damage.colours},        {"studiostate", damage.studio}, {"historystate", damage.history}};

@@ -35,6 +35,7 @@ enum class Recovered { whole = 1, fromCopy = 2, lost = 3 };
 /// What came back when the store was found damaged at this start, for the message that says so once.
 struct StoreDamage {
   Flag untold = Flag::off;
+  Flag fileSetAside = Flag::off;  ///< The damaged file was kept aside; otherwise it was missing.
   /// Of the main and storage slots: those that came back at all, and those among them from the kept copy.
   int characters = 0;
   int charactersFromCopy = 0;
