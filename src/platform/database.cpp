@@ -28,13 +28,19 @@ std::vector<std::string_view> columnsOf(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::string& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::string& file, Access access) : connection_(nullptr, sqlite3_close) {
+  // Opened to read, the file is still opened for writing where it can be: SQLite cannot read the log of a file that it
+  // may not write without a file of its own beside it.
+  const bool toRead = access == Access::toRead;
   sqlite3* connection = nullptr;
-  const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int flags = toRead ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   check(code);
   // SQLite quietly settles for reading a file that it may not write.
-  if (sqlite3_db_readonly(connection, "main")) throw DatabaseError(DatabaseError::Cause::Other, "it is read-only");
+  if (!toRead && sqlite3_db_readonly(connection, "main")) {
+    throw DatabaseError(DatabaseError::Cause::Other, "it is read-only");
+  }
   check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
@@ -69,6 +75,18 @@ void Database::transact(const std::function<void()>& work) {
 
 void Database::tidyOnClose() {
   check(sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
+}
+
+void Database::copyTo(const std::string& file) {
+  Database copy(file);
+  sqlite3_backup* backup = sqlite3_backup_init(copy.connection_.get(), "main", connection_.get(), "main");
+  if (!backup) copy.check(sqlite3_errcode(copy.connection_.get()));
+  const int stepped = sqlite3_backup_step(backup, -1);
+  const int finished = sqlite3_backup_finish(backup);
+  if (stepped != SQLITE_DONE) check(stepped);
+  copy.check(finished);
+  // The pages carry this database's journal mode; a copy on its own needs no log beside it.
+  copy.run("PRAGMA journal_mode = DELETE");
 }
 
 void Database::check(int code) const {

@@ -24,7 +24,11 @@ class Database {
  public:
   using Row = std::span<const std::string_view>;
 
-  explicit Database(const std::string& file);
+  /// `toRead` opens a file that must exist. Nothing in it or in its log changes while only reads run, however damaged
+  /// they are.
+  enum class Access { toWrite, toRead };
+
+  explicit Database(const std::string& file, Access access = Access::toWrite);
 
   /// Runs one statement with `arguments` in place of its question marks.
   void run(const char* sql, std::initializer_list<std::string_view> arguments = {},
@@ -33,6 +37,8 @@ class Database {
   void transact(const std::function<void()>& work);
   /// Lets closing fold the write-ahead log into the file. Until then closing changes neither, as they may be damaged.
   void tidyOnClose();
+  /// Copies the whole database, as this connection sees it, into a new self-contained `file`.
+  void copyTo(const std::string& file);
 
  private:
   void check(int code) const;

@@ -2,12 +2,23 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dollvane::platform {
 
 struct WriteResult {
   bool written = true;
   std::string error;
+};
+
+/// What opening the store found. A sound store has nothing to tell.
+struct StoreOpening {
+  /// The file failed its check, or was missing while the kept copy of an earlier start was there.
+  bool damaged = false;
+  /// Where the damaged file was put, if there was one.
+  std::string setAside;
+  /// The keys that the damaged file could not give and the kept copy did. A key in neither is not in the store.
+  std::vector<std::string> fromCopy;
 };
 
 /// Texts by key, kept on the device.
@@ -21,6 +32,7 @@ class Store {
   virtual void set(const std::string& key, std::string value) = 0;
   /// Forces every pending key onto the device: all of them, or none.
   [[nodiscard]] virtual WriteResult flush() = 0;
+  virtual const StoreOpening& opening() const = 0;
 };
 
 }  // namespace dollvane::platform

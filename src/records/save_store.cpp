@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/store.h"
 #include "records/seeding.h"
+#include "records/store_damage.h"
 #include "records/store_layout.h"
 #include "state/numbers.h"
 
@@ -23,8 +24,26 @@ void setKeys(GameState& game, StoreGroup group) {
 
 bool forceWrite(GameState& game) {
   const platform::WriteResult result = game.platform.store().flush();
-  if (!result.written) game.platform.log("save failed: " + result.error);
-  return result.written;
+  if (result.written) {
+    game.records.saveRefused = Flag::off;
+    return true;
+  }
+  game.platform.log("save failed: " + result.error);
+  if (game.records.saveRefused == Flag::off) {
+    game.records.saveRefused = Flag::on;
+    game.hooks.saveRefused(game);
+  }
+  return false;
+}
+
+/// Whether any key of a saved game is in the store.
+bool holdsSavedRecords(GameState& game) {
+  for (const StoreGroup group : kStoreGroups) {
+    for (const StoreKey& key : storeKeys(game, group)) {
+      if (game.platform.store().get(key.name)) return true;
+    }
+  }
+  return false;
 }
 
 void saveGroups(GameState& game, std::initializer_list<StoreGroup> groups) {
@@ -101,8 +120,11 @@ void saveBeforeLeaving(GameState& game) {
 }
 
 void loadall(GameState& game) {
-  const int mark = toWhole(game.platform.store().get(kMarkKey).value_or(""));
-  if (SavedGame{mark} == SavedGame::marked) loadSavedGame(game);
+  const SavedGame mark{toWhole(game.platform.store().get(kMarkKey).value_or(""))};
+  if (mark == SavedGame::none) return game.platform.log("game loaded");
+  // Only the full save writes records, and it marks them, so records without the mark have a damaged mark.
+  if (mark == SavedGame::marked || holdsSavedRecords(game)) loadSavedGame(game);
+  assessDamage(game);
   game.platform.log("game loaded");
 }
 

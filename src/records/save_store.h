@@ -6,7 +6,8 @@ namespace dollvane::records {
 
 // Saving and loading. Whatever changes a stored field calls the writer of its group; the player never saves by hand.
 // A forced write stores every key set since the last one, all or none. If the device refuses it, the error is logged
-// and the keys go with the next forced write.
+// and the keys go with the next forced write; the first refusal after a write that succeeded calls the hook
+// `saveRefused`.
 //
 // Only fields and the store are touched here. Music, the screen's layout and the timeline are the caller's.
 
@@ -30,8 +31,10 @@ void saveAll(GameState& game);
 void saveBeforeLeaving(GameState& game);
 
 /// Reads a saved game, if the store holds one, into fields that have their start values. What a missing or short key
-/// lacks takes its first-run value, and options are brought into their ranges. The caller then applies a landscape
-/// `layout` and moves to the title.
+/// lacks takes its first-run value, and options are brought into their ranges. A store holds a saved game when it is
+/// marked so, or when it holds its records under a mark other than that of a delete-all. Where the store was found
+/// damaged, `records.damage` tells what came back. The caller then applies a landscape `layout` and moves to the
+/// title.
 void loadall(GameState& game);
 
 /// Delete-all: unmarks the saved game, in the fields and on the device, and sets `endopening` back. The caller stops

@@ -6,6 +6,7 @@
 #include "shell/options.h"
 #include "shell/scenes.h"
 #include "shell/screen.h"
+#include "shell/store_notices.h"
 #include "shell/terms.h"
 #include "shell/text_entry.h"
 #include "shell/title.h"
@@ -31,6 +32,7 @@ void install(GameState& game) {
   addTermsScripts(game);
   addOptionsScripts(game);
   addTextEntryScripts(game);
+  addStoreNoticeScripts(game);
   followLifecycle(game);
   game.stage.presses.add("tappinz", [&game] { tappinz(game); });
 }

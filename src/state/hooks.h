@@ -41,6 +41,9 @@ struct Hooks {
   /// Offers to import `typeposecode` if it is a whole pose.
   Hook checkposecount = nothing;
 
+  /// The device refused to store the game, for the first time since the last write that it took.
+  Hook saveRefused = nothing;
+
   /// Run on exit, on closing the window and on going to the background, in any scene, before the last forced write.
   /// A feature that may hold unstored work, or a drag, adds its own.
   std::vector<Hook> beforeLeaving;

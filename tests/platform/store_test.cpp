@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/folders.h"
 #include "platform/sqlite_store.h"
 #include "support/files.h"
 #include "support/full_disk.h"
+#include "support/refusing_disk.h"
+#include "support/small_disk.h"
+#include "support/store_pages.h"
 
 namespace dollvane::platform {
 namespace {
@@ -27,6 +32,19 @@ class StoreTest : public testing::Test {
   static bool writeGeneration(Store& store, int generation) {
     for (int key = 0; key < kKeys; ++key) {
       store.set(std::to_string(key), std::to_string(generation) + std::string(30'000, char('a' + generation % 26)));
+    }
+    return store.flush().written;
+  }
+
+  /// A text of its own for each key and generation, found again by `marker`.
+  static std::string marker(int generation, int key) {
+    return "g" + std::to_string(generation) + "k" + std::to_string(key) + ".";
+  }
+  static bool writeDistinct(Store& store, int generation) {
+    for (int key = 0; key < kKeys; ++key) {
+      std::string value = std::to_string(generation);
+      while (value.size() < 30'000) value += marker(generation, key);
+      store.set(std::to_string(key), value);
     }
     return store.flush().written;
   }
@@ -72,6 +90,48 @@ TEST_F(StoreTest, ARefusedWriteIsReportedAndItsKeysStayPending) {
   EXPECT_EQ(open()->get("gems"), "5");
 }
 
+TEST_F(StoreTest, EveryKindOfRefusedWriteKeepsItsKeysForTheNextAndLosesNothingBefore) {
+  const std::pair<int, const char*> refusals[] = {{SQLITE_FULL, "full"},
+                                                  {SQLITE_IOERR_WRITE, "I/O error"},
+                                                  {SQLITE_IOERR_FSYNC, "sync"},
+                                                  {SQLITE_READONLY, "read-only"}};
+  auto store = open();
+  ASSERT_TRUE(writeGeneration(*store, 1));
+  int generation = 1;
+  for (const auto& [code, refusal] : refusals) {
+    {
+      const tests::RefusingDisk refusing(code);
+      EXPECT_FALSE(writeGeneration(*store, ++generation)) << refusal;
+      EXPECT_FALSE(store->flush().written) << refusal;
+    }
+    EXPECT_TRUE(store->flush().written) << refusal;
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->get("0")->substr(0, 1), std::to_string(generation)) << refusal;
+    EXPECT_EQ(store->get("11"), store->get("0")) << refusal;
+  }
+}
+
+TEST_F(StoreTest, OnARealFullDiskTheWriteIsRefusedAndTheNextWithRoomTakesIt) {
+  const tests::SmallDisk disk(folder.path() + "/small", 2 << 20);
+  if (!disk.why().empty()) GTEST_SKIP() << disk.why();
+  auto store = openStore(disk.path());
+  ASSERT_TRUE(writeDistinct(*store, 1));
+  disk.fill();
+  EXPECT_FALSE(writeDistinct(*store, 2));
+  EXPECT_FALSE(store->flush().written);
+  store.reset();
+  store = openStore(disk.path());
+  EXPECT_FALSE(store->opening().damaged);
+  EXPECT_TRUE(store->get("11")->starts_with("1g1k11."));
+
+  EXPECT_FALSE(writeDistinct(*store, 2));
+  disk.makeRoom();
+  EXPECT_TRUE(store->flush().written);
+  store.reset();
+  EXPECT_TRUE(openStore(disk.path())->get("11")->starts_with("2g2k11."));
+}
+
 TEST_F(StoreTest, AStoreThatIsHeldOrOutOfReachIsAClearError) {
   for (const char* store : {"a new store", "a store from before"}) {
     const auto running = open();
@@ -99,6 +159,113 @@ TEST_F(StoreTest, EachDamagedFileIsKeptAsideUntouched) {
   for (const std::string& bytes : damaged) {
     EXPECT_TRUE(readFile(file + ".damaged-" + std::to_string(++number)) == bytes) << number;
   }
+}
+
+// Each damage is done to a store of generation 2 whose kept copy is of generation 1. What the damage spoils must come
+// from the copy, key by key, and nothing else.
+TEST_F(StoreTest, ADamagedFileGivesBackEveryKeyItCanAndTheCopyTheRest) {
+  using tests::StorePages;
+  const auto keysIn = [](const std::string& page) {
+    std::vector<std::string> keys;
+    for (int key = 0; key < kKeys; ++key) {
+      if (page.find(marker(2, key)) != std::string::npos) keys.push_back(std::to_string(key));
+    }
+    return keys;
+  };
+  const std::vector<std::string> all = {"0", "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9"};
+  const auto overflow = [](StorePages& pages, int key) {
+    return pages.overflowHolding(marker(2, key) + marker(2, key));
+  };
+  const struct {
+    const char* damage;
+    std::function<std::vector<std::string>(StorePages&)> spoil;
+  } cases[] = {
+      {"an overflow page of one key",
+       [&](StorePages& pages) {
+         pages.zero(overflow(pages, 3));
+         return std::vector<std::string>{"3"};
+       }},
+      {"a byte inside a text",
+       [&](StorePages& pages) {
+         pages.flip(overflow(pages, 7), 2000);
+         return std::vector<std::string>{"7"};
+       }},
+      {"the leaf of the key index",
+       [](StorePages& pages) {
+         pages.zero(pages.ofKind(StorePages::indexLeaf));
+         return std::vector<std::string>{};
+       }},
+      {"a leaf of the table",
+       [&](StorePages& pages) {
+         const int leaf = pages.ofKind(StorePages::tableLeaf, 1);
+         const auto keys = keysIn(pages.page(leaf));
+         pages.zero(leaf);
+         return keys;
+       }},
+      {"a byte of the table's root",
+       [&](StorePages& pages) {
+         pages.flip(2, 0);
+         return all;
+       }},
+      {"the first page",
+       [&](StorePages& pages) {
+         pages.zero(1);
+         return all;
+       }},
+  };
+  for (const auto& [damage, spoil] : cases) {
+    std::filesystem::remove_all(folder.path());
+    ASSERT_TRUE(writeDistinct(*open(), 1));
+    ASSERT_TRUE(writeDistinct(*open(), 2));  // This opening keeps generation 1.
+    StorePages pages(file);
+    const std::vector<std::string> spoiled = spoil(pages);
+    pages.save();
+
+    const auto store = open();
+    EXPECT_TRUE(store->opening().damaged) << damage;
+    EXPECT_EQ(store->opening().setAside, file + ".damaged-1") << damage;
+    std::vector<std::string> copied;
+    for (int key = 0; key < kKeys; ++key) {
+      const std::string value = store->get(std::to_string(key)).value_or("(lost)");
+      if (value.starts_with("1g1")) copied.push_back(std::to_string(key));
+      EXPECT_TRUE(value.starts_with("1g1") || value.starts_with("2g2")) << damage << ", key " << key;
+    }
+    EXPECT_THAT(copied, testing::UnorderedElementsAreArray(spoiled)) << damage;
+    EXPECT_THAT(store->opening().fromCopy, testing::UnorderedElementsAreArray(spoiled)) << damage;
+    EXPECT_TRUE(writeGeneration(*store, 3)) << damage;
+  }
+}
+
+TEST_F(StoreTest, AFileThatIsGoneComesBackFromTheCopyAndAFreshStoreHasNothingToTell) {
+  EXPECT_FALSE(open()->opening().damaged);
+  ASSERT_TRUE(writeDistinct(*open(), 1));
+  EXPECT_FALSE(open()->opening().damaged);
+  std::filesystem::remove(file);
+
+  const auto store = open();
+  EXPECT_TRUE(store->opening().damaged);
+  EXPECT_EQ(store->opening().setAside, "");
+  EXPECT_EQ(store->opening().fromCopy.size(), std::size_t{kKeys});
+  EXPECT_TRUE(store->get("5")->starts_with("1g1k5."));
+}
+
+TEST_F(StoreTest, AStoreFromBeforeSumsIsReadAsItIs) {
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database,
+                 "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                 "INSERT INTO entries VALUES ('gems', '5')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  }
+  auto store = open();
+  EXPECT_FALSE(store->opening().damaged);
+  EXPECT_EQ(store->get("gems"), "5");
+  store->set("gems", "6");
+  ASSERT_TRUE(store->flush().written);
+  store.reset();
+  EXPECT_EQ(open()->get("gems"), "6");
 }
 
 TEST_F(StoreTest, AProcessKilledWhileWritingLeavesTheOldKeysOrTheNew) {

@@ -1,12 +1,16 @@
 #include "records/save_store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include "platform/sqlite_store.h"
 #include "records/started_game.h"
 #include "records/store_layout.h"
 #include "state/fields.h"
 #include "state/text.h"
 #include "support/full_disk.h"
+#include "support/refusing_disk.h"
+#include "support/store_pages.h"
 
 namespace dollvane::records {
 namespace {
@@ -29,6 +33,17 @@ class SaveStore : public StartedGame {
     device.store().set(key, text);
     ASSERT_TRUE(device.store().flush().written);
   }
+
+  /// A start of its own, up to the title, on the store in `folder`, for as long as it lives.
+  struct Start {
+    Start(const std::string& folder, display::Stage& stage) : device({.store = folder}), game(device, stage) {
+      resetFields(game);
+      loadall(game);
+      loadfirst(game);
+    }
+    platform::HeadlessPlatform device;
+    GameState game;
+  };
 };
 
 // Saved games outlive versions, so no entry may ever move.
@@ -107,6 +122,118 @@ TEST_F(SaveStore, ARefusedWriteIsReportedAndGoesWithTheNext) {
   savex5(game);
   restart();
   EXPECT_EQ(game.records.slotstring[300], "kept");
+}
+
+TEST_F(SaveStore, OnlyTheFirstRefusalOfARunIsToldAndNoGroupOfItIsLost) {
+  static int told = 0;
+  game.hooks.saveRefused = [](GameState&) { ++told; };
+  saveAll(game);
+  for (const int run : {1, 2}) {
+    {
+      const tests::RefusingDisk refusing(SQLITE_FULL);
+      game.records.slotstring[300] = "slot " + std::to_string(run);
+      saveSlots(game);
+      game.studio.bgstring[1] = "scene " + std::to_string(run);
+      savex4(game);
+      game.account.gems = run;
+      savex(game);
+      savex3(game);
+      EXPECT_EQ(told, run);
+      EXPECT_EQ(game.records.saveRefused, Flag::on);
+    }
+    savex5(game);
+    EXPECT_EQ(game.records.saveRefused, Flag::off);
+  }
+  restart();
+  EXPECT_EQ(game.records.slotstring[300], "slot 2");
+  EXPECT_EQ(game.studio.bgstring[1], "scene 2");
+  EXPECT_EQ(game.account.gems, 2);
+}
+
+// Only the full save stores records, together with the mark 2, and only a delete-all lowers it to 1.
+TEST_F(SaveStore, AnyOtherMarkBesideSavedRecordsIsDamageAndTheGameLoads) {
+  game.records.slotstring[11] = "mine";
+  saveAll(game);
+  const struct {
+    const char* mark;
+    bool loads;
+  } marks[] = {{"2", true}, {"1", false}, {"0", true},  {"x", true},
+               {"", true},  {"3", true},  {"-2", true}, {"2x", true}};
+  for (const auto& [mark, loads] : marks) {
+    damage("firsttime", mark);
+    restart();
+    EXPECT_EQ(game.records.slotstring[11] == "mine", loads) << mark;
+    EXPECT_EQ(game.account.firsttime, loads ? SavedGame::marked : SavedGame::none) << mark;
+  }
+
+  // Without a mark at all.
+  const platform::TemporaryFolder folder;
+  {
+    platform::HeadlessPlatform other({.store = folder.path()});
+    for (const StoreKey& key : allKeys()) other.store().set(key.name, stored(key.name));
+    ASSERT_TRUE(other.store().flush().written);
+  }
+  const Start start(folder.path(), stage);
+  EXPECT_EQ(start.game.records.slotstring[11], "mine");
+  EXPECT_EQ(start.game.account.firsttime, SavedGame::marked);
+}
+
+TEST_F(SaveStore, ADamagedStoreLoadsWhatCameBackAndSaysWhat) {
+  const platform::TemporaryFolder folder;
+  const std::string file = folder.path() + "/" + platform::kStoreFile;
+  {
+    Start first(folder.path(), stage);
+    first.game.records.slotstring[15] = "older";
+    first.game.account.gems = 40;
+    saveAll(first.game);
+  }
+  {
+    Start second(folder.path(), stage);  // It keeps a copy of the store it found.
+    EXPECT_EQ(second.game.records.damage.untold, Flag::off);
+    second.game.records.slotstring[15] = std::string(3000, 'n');
+    second.game.account.gems = 50;
+    saveSlots(second.game);
+    savex(second.game);
+    savex5(second.game);
+  }
+  tests::StorePages pages(file);
+  pages.zero(pages.overflowHolding(std::string(500, 'n')));
+  pages.save();
+
+  const Start third(folder.path(), stage);
+  const StoreDamage& damage = third.game.records.damage;
+  EXPECT_EQ(damage.untold, Flag::on);
+  EXPECT_EQ(third.game.records.slotstring[15], "older");
+  EXPECT_EQ(third.game.account.gems, 50);
+  EXPECT_EQ(damage.characters, 316);
+  EXPECT_EQ(damage.charactersFromCopy, 10);
+  EXPECT_EQ(damage.characterRecords, Recovered::fromCopy);
+  EXPECT_EQ(damage.account, Recovered::whole);
+  EXPECT_EQ(damage.poses, Recovered::whole);
+}
+
+TEST_F(SaveStore, WhatNeitherTheFileNorTheCopyGivesIsToldLost) {
+  const platform::TemporaryFolder folder;
+  const std::string file = folder.path() + "/" + platform::kStoreFile;
+  {
+    Start first(folder.path(), stage);
+    first.game.records.posestring[1] = std::string(3000, 'p');
+    first.game.records.slotstring[300] = std::string(3000, 'q');
+    saveAll(first.game);
+  }
+  tests::StorePages pages(file);
+  pages.zero(pages.overflowHolding(std::string(500, 'p')));
+  pages.zero(pages.overflowHolding(std::string(500, 'q')));
+  pages.save();
+
+  const Start second(folder.path(), stage);
+  const StoreDamage& damage = second.game.records.damage;
+  EXPECT_EQ(damage.untold, Flag::on);
+  EXPECT_EQ(damage.poses, Recovered::lost);
+  EXPECT_EQ(damage.characterRecords, Recovered::lost);
+  EXPECT_EQ(damage.characters, 306);
+  EXPECT_EQ(damage.charactersFromCopy, 0);
+  EXPECT_EQ(second.game.account.firsttime, SavedGame::marked);
 }
 
 TEST_F(SaveStore, WhatADamagedKeyLacksIsAsOnAFirstRun) {

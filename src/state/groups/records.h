@@ -29,6 +29,24 @@ inline constexpr int kMainSlotCount = 16;
 inline constexpr int kStorageSlotCount = 300;
 inline constexpr int kOwnPoseCount = 300;
 
+/// How much of one kind of stored data came back from a damaged store.
+enum class Recovered { whole = 1, fromCopy = 2, lost = 3 };
+
+/// What came back when the store was found damaged at this start, for the message that says so once.
+struct StoreDamage {
+  Flag untold = Flag::off;
+  Flag fileSetAside = Flag::off;  ///< The damaged file was kept aside; otherwise it was missing.
+  /// Of the main and storage slots: those that came back at all, and those among them from the kept copy.
+  int characters = 0;
+  int charactersFromCopy = 0;
+  Recovered characterRecords = Recovered::whole;
+  Recovered poses = Recovered::whole;
+  Recovered colours = Recovered::whole;
+  Recovered account = Recovered::whole;  ///< Gems, progress and settings.
+  Recovered studio = Recovered::whole;
+  Recovered history = Recovered::whole;  ///< The export history and the drawn units.
+};
+
 /// The stored characters and poses, and what steers their readers. The current slot is in the account.
 struct RecordFields {
   Numbered<std::string, kMainSlotCount> charstring;
@@ -46,6 +64,9 @@ struct RecordFields {
 
   int posepick = 1;  ///< The pose to read next.
   std::string typeposecode;
+
+  StoreDamage damage;
+  Flag saveRefused = Flag::off;  ///< The last forced write was refused, and the player has been told.
 };
 
 }  // namespace dollvane

@@ -1,0 +1,191 @@
+// Measures, on a store of 316 different characters, what starts after random damage keep. Slow, and so left out of the
+// default run:
+//
+//     build/dollvane-tests --gtest_also_run_disabled_tests --gtest_filter='DamageRun.*'
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <random>
+
+#include "display/art_library.h"
+#include "display/stage.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sqlite_store.h"
+#include "records/save_store.h"
+#include "records/seeding.h"
+#include "support/files.h"
+#include "support/small_disk.h"
+
+namespace dollvane::records {
+namespace {
+
+class DamageRun : public testing::Test {
+ protected:
+  static constexpr int kCharacters = kMainSlotCount + kStorageSlotCount;
+
+  struct Start {
+    Start(const std::string& folder, display::Stage& stage) : device({.store = folder}), game(device, stage) {
+      resetFields(game);
+      loadall(game);
+      loadfirst(game);
+    }
+    ~Start() { saveBeforeLeaving(game); }
+    platform::HeadlessPlatform device;
+    GameState game;
+  };
+
+  static std::string& character(GameState& game, int number) {
+    return number <= kMainSlotCount ? game.records.charstring[number]
+                                    : game.records.slotstring[number - kMainSlotCount];
+  }
+  static std::string named(const std::string& record, const std::string& name) {
+    return name + record.substr(record.find('|'));
+  }
+
+  struct Tally {
+    int foundDamaged = 0;
+    int keptAll = 0;
+    int restoredFromCopy = 0;
+    int undidAnEdit = 0;  ///< Of those that restored from the copy: a character as it was before the last session.
+    int lostAny = 0;
+    int newPlayer = 0;
+  };
+
+  /// One damage a start; between starts one character is renamed, so that the kept copy is one edit behind.
+  Tally run(int starts, const std::function<void(std::string&, std::mt19937&)>& damage) {
+    const platform::TemporaryFolder folder;
+    const std::string file = folder.path() + "/" + platform::kStoreFile;
+    std::vector<std::string> latest(kCharacters + 1);
+    std::vector<std::string> copied;
+    {
+      Start first(folder.path(), stage);
+      for (int number = 1; number <= kCharacters; ++number) {
+        std::string& record = character(first.game, number);
+        record = latest[number] = named(record, "Doll " + std::to_string(number));
+      }
+      saveAll(first.game);
+    }
+    std::mt19937 random(17);
+    Tally tally;
+    for (int start = 0; start <= starts; ++start) {
+      Start game(folder.path(), stage);
+      if (start > 0) {
+        int older = 0;
+        int lost = 0;
+        for (int number = 1; number <= kCharacters; ++number) {
+          const std::string& record = character(game.game, number);
+          if (record == latest[number]) continue;
+          ++(record == copied[number] ? older : lost);
+          latest[number] = record;
+        }
+        const StoreDamage& damage = game.game.records.damage;
+        if (game.device.store().opening().damaged) ++tally.foundDamaged;
+        if (game.game.account.firsttime != SavedGame::marked) ++tally.newPlayer;
+        if (lost > 0) {
+          ++tally.lostAny;
+        } else if (damage.charactersFromCopy > 0) {
+          ++tally.restoredFromCopy;
+          if (older > 0) ++tally.undidAnEdit;
+        } else {
+          ++tally.keptAll;
+        }
+      }
+      copied = latest;  // What this start keeps as its copy, if it found the store sound.
+      const int renamed = 1 + start % kCharacters;
+      std::string& record = character(game.game, renamed);
+      record = latest[renamed] = named(record, "Doll " + std::to_string(renamed) + " v" + std::to_string(start));
+      saveSlots(game.game);
+      if (start == starts) break;
+      std::string bytes = tests::readFile(file);
+      damage(bytes, random);
+      tests::writeFile(file, bytes);
+    }
+    return tally;
+  }
+
+  static void print(const char* what, const Tally& tally) {
+    std::cout << what << ": found damaged " << tally.foundDamaged << "; kept every character " << tally.keptAll
+              << ", restored some from the copy " << tally.restoredFromCopy << " (of which undid the last edit "
+              << tally.undidAnEdit << "), lost any " << tally.lostAny << "; started as a new player " << tally.newPlayer
+              << "\n";
+  }
+
+  display::ArtLibrary art{platform::artFolder()};
+  display::Stage stage{art};
+};
+
+TEST_F(DamageRun, DISABLED_ZeroedPagesAndFlippedBytes) {
+  constexpr std::size_t kPage = 4096;
+  const Tally pages = run(100, [](std::string& bytes, std::mt19937& random) {
+    const std::size_t page = std::uniform_int_distribution<std::size_t>(0, bytes.size() / kPage - 1)(random);
+    bytes.replace(page * kPage, kPage, kPage, '\0');
+  });
+  print("100 zeroed pages", pages);
+  const Tally flips = run(1000, [](std::string& bytes, std::mt19937& random) {
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+    bytes[at] = static_cast<char>(bytes[at] ^ std::uniform_int_distribution<int>(1, 255)(random));
+  });
+  print("1,000 flipped bytes", flips);
+  EXPECT_EQ(pages.newPlayer + flips.newPlayer, 0);
+}
+
+// Twenty renames on a full disk; then either room is made before one more, or the game is closed with the disk still
+// full.
+TEST_F(DamageRun, DISABLED_FullDisk) {
+  static int told = 0;
+  for (const bool room : {true, false}) {
+    const platform::TemporaryFolder folder;
+    const tests::SmallDisk disk(folder.path() + "/small", 8 << 20);
+    if (!disk.why().empty()) GTEST_SKIP() << disk.why();
+    std::vector<std::string> before(kCharacters + 1);
+    {
+      Start first(disk.path(), stage);
+      for (int number = 1; number <= kCharacters; ++number) {
+        std::string& record = character(first.game, number);
+        record = before[number] = named(record, "Doll " + std::to_string(number));
+      }
+      saveAll(first.game);
+    }
+    std::vector<std::string> edited = before;
+    int made = 0;
+    int refused = 0;
+    told = 0;
+    {
+      Start game(disk.path(), stage);
+      game.game.hooks.saveRefused = [](GameState&) { ++told; };
+      disk.fill();
+      for (int edit = 1; edit <= 20; ++edit) {
+        const int number = edit * 15;
+        std::string& record = character(game.game, number);
+        record = edited[number] = named(record, "Doll " + std::to_string(number) + " renamed");
+        saveSlots(game.game);
+        ++made;
+        if (game.game.records.saveRefused == Flag::on) ++refused;
+      }
+      if (room) {
+        disk.makeRoom();
+        std::string& record = character(game.game, 316);
+        record = edited[316] = named(record, "Doll 316 renamed");
+        saveSlots(game.game);
+        ++made;
+      }
+    }
+    if (!room) disk.makeRoom();
+    Start after(disk.path(), stage);
+    int lost = 0;
+    int lostFromBefore = 0;
+    for (int number = 1; number <= kCharacters; ++number) {
+      const std::string& record = character(after.game, number);
+      if (record != edited[number]) ++lost;
+      if (record != edited[number] && record != before[number]) ++lostFromBefore;
+    }
+    std::cout << (room ? "room made before the last edit" : "closed with the disk still full") << ": edits made "
+              << made << ", refused " << refused << ", told " << told << " time(s), edits lost " << lost
+              << ", characters lost that were stored before " << lostFromBefore << "\n";
+    EXPECT_EQ(lostFromBefore, 0);
+  }
+}
+
+}  // namespace
+}  // namespace dollvane::records
