@@ -19,7 +19,9 @@ using display::Matrix;
 using display::Point;
 
 constexpr int kPoseCount = 19;
-constexpr int kSeatedPose = 14;  ///< It rests the near hand on the floor.
+constexpr int kSeatedPose = 14;
+/// Seated, a long prop may rest its foot on the floor, within the doll's shadow.
+constexpr double kRestingOnTheFloor = 6;
 
 /// Draws the blank doll with a prop in the near hand, and asks the prop's own shapes, point by point, where it lies.
 class NearHand : public testing::Test {
@@ -70,15 +72,14 @@ class NearHand : public testing::Test {
   display::Stage stage{art};
 };
 
-TEST_F(NearHand, EveryPropStaysClearOfTheFaceAndOffTheGroundInEveryStandingPose) {
+TEST_F(NearHand, EveryPropStaysClearOfTheFaceAndOffTheGroundInEveryPose) {
   const int props = art.itemCount("parts/prop");
   ASSERT_GT(props, 0);
   for (int pose = 1; pose <= kPoseCount; ++pose) {
-    if (pose == kSeatedPose) continue;
     for (int item = 1; item <= props; ++item) {
       hold(item, pose);
       EXPECT_FALSE(coversTheFace()) << "prop " << item << " in pose " << pose;
-      EXPECT_LE(lowestPoint(), 0) << "prop " << item << " in pose " << pose;
+      EXPECT_LE(lowestPoint(), pose == kSeatedPose ? kRestingOnTheFloor : 0) << "prop " << item << " in pose " << pose;
     }
   }
 }
