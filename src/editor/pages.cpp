@@ -20,27 +20,30 @@ constexpr PageFrame kExchange {"importexport", "",            setUpExchangePage,
 // The colour feature has scripts of its own on this frame and on "colors2".
 constexpr PageFrame kColours  {"colors",       "",            Hooks::nothing,    Hooks::nothing};
 
-/// In the order of CustomizerPage.
+/// In the order of CustomizerPage. A camera that shows the head shows the tallest hats whole: on a screen of the
+/// design's shape its top lies 262 units or more above the doll's feet. In portrait the doll stands above the panel
+/// (at vertical step 9 its feet are just over the panel's edge), except on the upper and lower pages, which frame the
+/// clothes.
 const Page kPages[] = {
   // frame    title           portrait 4:3     16:9
-  {kPresets,  "Presets",      {{2, 9}, {4, 6}, {5, 5}}},
-  {kBody,     "Body 1/3",     {{2, 9}, {4, 6}, {5, 5}}},
-  {kPose,     "Body 2/3",     {{2, 9}, {4, 6}, {5, 5}}},
-  {kMore,     "Body 3/3",     {{2, 9}, {4, 6}, {5, 5}}},
-  {kAssets,   "Hair 1/2",     {{5, 5}, {6, 4}, {7, 2}}},
-  {kAssets,   "Hair 2/2",     {{5, 5}, {6, 4}, {7, 2}}},
-  {kAssets,   "Face 1/2",     {{5, 5}, {8, 1}, {8, 1}}},
-  {kAssets,   "Face 2/2",     {{5, 5}, {8, 1}, {8, 1}}},
-  {kAssets,   "Head 1/2",     {{4, 6}, {4, 6}, {5, 5}}},
-  {kAssets,   "Head 2/2",     {{4, 6}, {4, 6}, {5, 5}}},
-  {kAssets,   "Upper 1/2",    {{5, 7}, {4, 6}, {5, 5}}},
-  {kAssets,   "Upper 2/2",    {{5, 7}, {4, 6}, {5, 5}}},
-  {kAssets,   "Lower 1/2",    {{6, 9}, {4, 6}, {5, 5}}},
-  {kAssets,   "Lower 2/2",    {{6, 9}, {4, 6}, {5, 5}}},
-  {kAssets,   "Extra 1/3",    {{2, 9}, {4, 6}, {5, 5}}},
-  {kAssets,   "Extra 2/3",    {{2, 9}, {4, 6}, {5, 5}}},
-  {kAssets,   "Extra 3/3",    {{2, 9}, {4, 6}, {5, 5}}},
-  {kProfile,  "Profile",      {{2, 9}, {4, 6}, {5, 5}}},
+  {kPresets,  "Presets",      {{1, 9}, {4, 6}, {4, 6}}},
+  {kBody,     "Body 1/3",     {{1, 9}, {4, 6}, {4, 6}}},
+  {kPose,     "Body 2/3",     {{1, 9}, {4, 6}, {4, 6}}},
+  {kMore,     "Body 3/3",     {{1, 9}, {4, 6}, {4, 6}}},
+  {kAssets,   "Hair 1/2",     {{4, 5}, {6, 2}, {6, 2}}},
+  {kAssets,   "Hair 2/2",     {{4, 5}, {6, 2}, {6, 2}}},
+  {kAssets,   "Face 1/2",     {{4, 5}, {6, 2}, {6, 2}}},
+  {kAssets,   "Face 2/2",     {{4, 5}, {6, 2}, {6, 2}}},
+  {kAssets,   "Head 1/2",     {{4, 5}, {4, 6}, {4, 6}}},
+  {kAssets,   "Head 2/2",     {{4, 5}, {4, 6}, {4, 6}}},
+  {kAssets,   "Upper 1/2",    {{5, 7}, {4, 6}, {4, 6}}},
+  {kAssets,   "Upper 2/2",    {{5, 7}, {4, 6}, {4, 6}}},
+  {kAssets,   "Lower 1/2",    {{6, 9}, {4, 6}, {4, 6}}},
+  {kAssets,   "Lower 2/2",    {{6, 9}, {4, 6}, {4, 6}}},
+  {kAssets,   "Extra 1/3",    {{1, 9}, {4, 6}, {4, 6}}},
+  {kAssets,   "Extra 2/3",    {{1, 9}, {4, 6}, {4, 6}}},
+  {kAssets,   "Extra 3/3",    {{1, 9}, {4, 6}, {4, 6}}},
+  {kProfile,  "Profile",      {{1, 9}, {4, 6}, {4, 6}}},
   {kPicker},
   {kAdjust},
   {kColours},

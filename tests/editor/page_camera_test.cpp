@@ -1,0 +1,58 @@
+#include "render/render.h"
+#include "support/game_test.h"
+
+namespace dollvane::editor {
+namespace {
+
+/// Each screen has the shape of its layout's design, where the screen shows the least beside it. The game lies down
+/// on the screens that lie down.
+class PageCameraOn : public tests::GameTest, public testing::WithParamInterface<platform::PixelSize> {
+ protected:
+  PageCameraOn() : GameTest({.device = {.screen = GetParam()}}) {
+    run("newgame");
+    if (landscape()) run("tap ui.optionsbt\ntap optionsx.optx.layoutbt2\ntap optionsx.closebt");
+  }
+
+  static bool landscape() { return GetParam().width > GetParam().height; }
+
+  display::Box doll() {
+    const display::Clip& character = stage()["char"];
+    return character.toStage() * character.bounds();
+  }
+
+  /// Puts on the hat that reaches highest.
+  void wearTallestHat() {
+    int tallest = 0;
+    double top = 0;
+    for (int hat = 1; hat <= game().limits.maxItem(Family::hat); ++hat) {
+      game().character[PartId::hat1].x = hat;
+      render::requestFullRedraw(game());
+      render::updatechar(game());
+      if (doll().top < top || tallest == 0) std::tie(tallest, top) = std::pair(hat, doll().top);
+    }
+    game().character[PartId::hat1].x = tallest;
+    render::updatechar(game());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(EachLayout, PageCameraOn,
+                         testing::Values(platform::PixelSize{500, 950}, platform::PixelSize{1200, 900},
+                                         platform::PixelSize{1672, 950}),
+                         [](const auto& screen) {
+                           return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
+
+TEST_P(PageCameraOn, EveryPageThatShowsTheHeadShowsTheTallestHatWhole) {
+  wearTallestHat();
+  run("tap ui.presetsbt");
+  for (int page = 1; page <= static_cast<int>(CustomizerPage::profile); ++page, run("tap custx.ui.rightbt")) {
+    ASSERT_EQ(get("custpage"), std::to_string(page));
+    const bool framesTheClothes = !landscape() && page >= 11 && page <= 14;
+    if (framesTheClothes) continue;
+    SCOPED_TRACE(get("custx.ui.namex:text"));
+    EXPECT_GE(doll().top, stage().visibleArea().top);
+  }
+}
+
+}  // namespace
+}  // namespace dollvane::editor
