@@ -54,5 +54,36 @@ TEST_P(PageCameraOn, EveryPageThatShowsTheHeadShowsTheTallestHatWhole) {
   }
 }
 
+TEST_P(PageCameraOn, TheControlsBesideThePanelStayOnTheScreenAndOffTheDoll) {
+  run("tap ui.bodybt");
+  for (const char* control : {"undox", "slotx", "zoomx"}) {
+    SCOPED_TRACE(control);
+    const display::Clip& clip = stage()["custx"][control];
+    const display::Box box = clip.toStage() * clip.bounds();
+    EXPECT_EQ(box.within(stage().visibleArea()), box);
+    EXPECT_FALSE(box.overlaps(doll()));
+  }
+}
+
+TEST_P(PageCameraOn, EachButtonOfTheZoomPanelMovesTheDoll) {
+  const display::Clip& character = stage()["char"];
+  const struct {
+    const char* button;
+    double display::Placing::*moved;
+    int by;
+  } cases[] = {{"zoominbt", &display::Placing::scaleX, +1},
+               {"zoomoutbt", &display::Placing::scaleX, -1},
+               {"upbt", &display::Placing::y, -1},
+               {"downbt", &display::Placing::y, +1}};
+  run("tap ui.bodybt");
+  for (const auto& [button, moved, by] : cases) {
+    SCOPED_TRACE(button);
+    const double before = character.placing().*moved;
+    run(std::string("tap custx.zoomx.") + button);
+    EXPECT_GT((character.placing().*moved - before) * by, 0);
+  }
+  run("tap custx.zoomx.hidebt\nexpect custx:visible 0");
+}
+
 }  // namespace
 }  // namespace dollvane::editor
