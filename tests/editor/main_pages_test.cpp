@@ -78,6 +78,14 @@ TEST_F(MainPages, AZoomTapAfterAnEditMovesThePictureOnFromWhereItIs) {
   }
 }
 
+TEST_F(MainPages, TheStudiosEditButtonAimsThePosePagesCamera) {
+  run("tap botbarhome.studiobt\nsettle\ntap scharui.slotx1.bt\ntap scharinfo.editbt\nsettle");
+  ASSERT_EQ(get("custpage"), "3");
+  EXPECT_EQ(get("zoom") + ' ' + get("ypos"), "1 9");
+  EXPECT_DOUBLE_EQ(stage()["char"].placing().scaleX, 1.25);
+  EXPECT_DOUBLE_EQ(stage()["char"].y(), 520 - 175);
+}
+
 TEST_F(MainPages, WidthFollowsHeightAndTheRightEarTheLeft) {
   open("body");
   run("set heightxx 3\nset heightyx 11\nset ear1x 1\ntap custx.heightrightbt\ntap custx.heightyleftbt");

@@ -20,17 +20,20 @@ class PageCameraOn : public tests::GameTest, public testing::WithParamInterface<
     return character.toStage() * character.bounds();
   }
 
-  /// Puts on the hat that reaches highest.
-  void wearTallestHat() {
-    int tallest = 0;
-    double top = 0;
-    for (int hat = 1; hat <= game().limits.maxItem(Family::hat); ++hat) {
-      game().character[PartId::hat1].x = hat;
-      render::requestFullRedraw(game());
-      render::updatechar(game());
-      if (doll().top < top || tallest == 0) std::tie(tallest, top) = std::pair(hat, doll().top);
+  /// Of each part that can reach above the head, puts on the item that reaches highest.
+  void wearTheTallestOfEach() {
+    using enum PartId;
+    for (const PartId part : {hat1, other1, ahoge, fronthair, rearhair, backhair}) {
+      int tallest = 0;
+      double top = 0;
+      for (int item = 1; item <= game().limits.maxItem(partInfo(part).family); ++item) {
+        game().character[part].x = item;
+        render::requestFullRedraw(game());
+        render::updatechar(game());
+        if (tallest == 0 || doll().top < top) std::tie(tallest, top) = std::pair(item, doll().top);
+      }
+      game().character[part].x = tallest;
     }
-    game().character[PartId::hat1].x = tallest;
     render::updatechar(game());
   }
 };
@@ -42,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(EachLayout, PageCameraOn,
                            return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
 
-TEST_P(PageCameraOn, EveryPageThatShowsTheHeadShowsTheTallestHatWhole) {
-  wearTallestHat();
+TEST_P(PageCameraOn, EveryPageThatShowsTheHeadShowsTheTallestHatsAndHairWhole) {
+  wearTheTallestOfEach();
   run("tap ui.presetsbt");
   for (int page = 1; page <= static_cast<int>(CustomizerPage::profile); ++page, run("tap custx.ui.rightbt")) {
     ASSERT_EQ(get("custpage"), std::to_string(page));
