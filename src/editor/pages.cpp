@@ -20,10 +20,10 @@ constexpr PageFrame kExchange {"importexport", "",            setUpExchangePage,
 // The colour feature has scripts of its own on this frame and on "colors2".
 constexpr PageFrame kColours  {"colors",       "",            Hooks::nothing,    Hooks::nothing};
 
-/// In the order of CustomizerPage. A camera that shows the head shows the tallest hats whole: on a screen of the
-/// design's shape its top lies 262 units or more above the doll's feet. In portrait the doll stands above the panel
-/// (at vertical step 9 its feet are just over the panel's edge), except on the upper and lower pages, which frame the
-/// clothes.
+/// In the order of CustomizerPage. A camera that shows the head shows the tallest hats whole, which reach 250 of the
+/// doll's units above its feet: on a screen of the design's shape it shows 262 or more. In portrait the doll stands
+/// above the panel (at vertical step 9 its feet are just over the panel's edge), except on the upper and lower pages,
+/// which frame the clothes.
 const Page kPages[] = {
   // frame    title           portrait 4:3     16:9
   {kPresets,  "Presets",      {{1, 9}, {4, 6}, {4, 6}}},

@@ -33,12 +33,14 @@ void drawPage(GameState& game) {
   panel(game).gotoAndStop(page.frame.label);
   panel(game)["backing"].gotoAndStop(layout);
   if (!page.title.empty()) setTitle(game, page.title);
-  if (isMainPage(number)) game.editor.oldcustpage = number;
-  // The page's steps are taken only by a redraw that aims the camera with them, so that the zoom panel always steps on
-  // from the picture on show, whatever edits came in between.
-  if (isMainPage(number) && game.editor.zoomonce == Flag::on) {
-    game.home.zoom = page.cameras[layout].zoom;
-    game.home.ypos = page.cameras[layout].ypos;
+  if (isMainPage(number)) {
+    game.editor.oldcustpage = number;
+    // Only a redraw that aims the camera takes the page's steps, so that the zoom panel always steps on from the
+    // picture on show, whatever edits came in between.
+    if (game.editor.zoomonce == Flag::on) {
+      game.home.zoom = page.cameras[layout].zoom;
+      game.home.ypos = page.cameras[layout].ypos;
+    }
   }
   page.frame.draw(game);
   drawPageBar(game);
