@@ -35,8 +35,12 @@ void drawPage(GameState& game) {
   if (!page.title.empty()) setTitle(game, page.title);
   if (isMainPage(number)) {
     game.editor.oldcustpage = number;
-    game.home.zoom = page.cameras[layout].zoom;
-    game.home.ypos = page.cameras[layout].ypos;
+    // Only a redraw that aims the camera takes the page's steps, so that the zoom panel always steps on from the
+    // picture on show, whatever edits came in between.
+    if (game.editor.zoomonce == Flag::on) {
+      game.home.zoom = page.cameras[layout].zoom;
+      game.home.ypos = page.cameras[layout].ypos;
+    }
   }
   page.frame.draw(game);
   drawPageBar(game);

@@ -67,6 +67,7 @@ void loadhome(GameState& game) {
 void checkedit(GameState& game) {
   if (game.studio.goedit == Flag::off) return;
   game.editor.custpage = CustomizerPage::pose;
+  game.editor.zoomonce = Flag::on;
   game.hooks.updatecustinfo(game);
   updatelayout2(game);
   game.studio.goedit = Flag::off;

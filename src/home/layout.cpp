@@ -12,6 +12,7 @@ using display::Point;
 struct HomeLayout {
   Placement customizer;
   Placement character;  ///< Added to what the camera's steps give.
+  /// In landscape the doll stands in the middle of the room that the panel and its controls leave.
   Point characterBesidePage;
   Placement popups;
   Placement colourPopup;
@@ -20,8 +21,8 @@ struct HomeLayout {
 /// In the order of ScreenLayout.
 constexpr HomeLayout kLayouts[] = {
     {{0, 0, 1}, {0, 0, 1}, {0, 0}, {0, 0, 1}, {0, 0, 1}},
-    {{160, -350, 1.3}, {-215, 280, 1.6}, {-340, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
-    {{300, -500, 1.5}, {0, 280, 1.6}, {-290, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
+    {{160, -350, 1.3}, {-215, 280, 1.6}, {-360, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
+    {{300, -500, 1.5}, {0, 280, 1.6}, {-400, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
 };
 
 constexpr const char* kPopups[] = {"slotsgo", "getgemsgo", "watchadgo",  "optionsx",
@@ -29,15 +30,16 @@ constexpr const char* kPopups[] = {"slotsgo", "getgemsgo", "watchadgo",  "option
 /// The text dialog stays high, clear of the keyboard.
 constexpr double kTextEntryY = -10;
 
-/// The customizer's controls that stand outside its panel.
+/// The customizer's controls that stand outside its panel, by screen layout. At 4:3 the doll fills the room beside the
+/// panel, so there they stand in a row above it, and the undo bar and the zoom panel take the shape of a row.
 constexpr struct {
   const char* name;
-  Point portrait;
-  Point landscape;
+  Point at[3];
   bool colourPageOnly = false;
 } kSideControls[] = {
-    {"undox", {47, 225}, {-45, 660}},       {"slotx", {47, 307}, {-45, 908}},        {"zoomx", {430, 320}, {-68, 822}},
-    {"colx5", {41, 330}, {-45, 460}, true}, {"colx6", {122, 330}, {-45, 395}, true},
+    {"undox", {{47, 225}, {124, 375}, {-45, 660}}},        {"slotx", {{47, 307}, {48, 316}, {-45, 908}}},
+    {"zoomx", {{430, 320}, {266, 407}, {-68, 822}}},       {"colx5", {{41, 330}, {110, 317}, {-45, 460}}, true},
+    {"colx6", {{122, 330}, {180, 317}, {-45, 395}}, true},
 };
 
 constexpr int kHomeZoom = 3;
@@ -79,12 +81,13 @@ void updatelayout(GameState& game) {
 }
 
 void updatelayout2(GameState& game) {
-  const bool portrait = game.account.layout == ScreenLayout::portrait;
+  const int layout = static_cast<int>(game.account.layout);
   for (const auto& control : kSideControls) {
     if (control.colourPageOnly && game.editor.custpage != CustomizerPage::colours) continue;
     // Not every page has every control.
     if (display::Clip* clip = game.stage["custx"].find(control.name)) {
-      clip->setPosition(portrait ? control.portrait : control.landscape);
+      clip->setPosition(control.at[layout - 1]);
+      clip->gotoAndStop(layout);
     }
   }
   game.home.xplus = layoutOf(game).characterBesidePage.x;

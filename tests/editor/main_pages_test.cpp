@@ -53,6 +53,40 @@ TEST_F(MainPages, EachPairOfArrowsStepsItsOwnFieldAndWraps) {
   }
 }
 
+TEST_F(MainPages, AZoomTapAfterAnEditMovesThePictureOnFromWhereItIs) {
+  const struct {
+    std::string section;
+    int page;
+    std::string edit;
+  } cases[] = {{"body", 1, "heightleftbt"},
+               {"body", 2, "poselayerrightbt"},
+               {"body", 3, "fhairanirightbt"},
+               {"profile", 1, "iconrightbt"},
+               {"hair", 1, "asset1.rightbt"}};
+  const display::Clip& character = stage()["char"];
+  for (const auto& [section, page, edit] : cases) {
+    SCOPED_TRACE(edit);
+    open(section, page);
+    run("tap custx.zoomx.zoominbt\ntap custx.zoomx.downbt\ntap custx." + edit);
+    const double scale = character.placing().scaleX, y = character.y();
+    run("tap custx.zoomx.zoominbt\ntap custx.zoomx.downbt");
+    EXPECT_GT(character.placing().scaleX, scale);
+    EXPECT_GT(character.y(), y);
+    // And the steps say where the camera is: zoom N is 1 + N/4 times, and each step down is 50 lower.
+    EXPECT_DOUBLE_EQ(character.placing().scaleX, 1 + 0.25 * game().home.zoom);
+    EXPECT_DOUBLE_EQ(character.y(), 900 - 175 - 50 * (game().home.ypos - 1));
+    run("tap custx.ui.closebt");
+  }
+}
+
+TEST_F(MainPages, TheStudiosEditButtonAimsThePosePagesCamera) {
+  run("tap botbarhome.studiobt\nsettle\ntap scharui.slotx1.bt\ntap scharinfo.editbt\nsettle");
+  ASSERT_EQ(get("custpage"), "3");
+  EXPECT_EQ(get("zoom") + ' ' + get("ypos"), "1 9");
+  EXPECT_DOUBLE_EQ(stage()["char"].placing().scaleX, 1.25);
+  EXPECT_DOUBLE_EQ(stage()["char"].y(), 520 - 175);
+}
+
 TEST_F(MainPages, WidthFollowsHeightAndTheRightEarTheLeft) {
   open("body");
   run("set heightxx 3\nset heightyx 11\nset ear1x 1\ntap custx.heightrightbt\ntap custx.heightyleftbt");
