@@ -4,6 +4,7 @@
 #include "display/stage.h"
 #include "home/home.h"
 #include "platform/platform.h"
+#include "platform/web_address.h"
 #include "shell/popup.h"
 #include "shell/scenes.h"
 
@@ -11,24 +12,27 @@ namespace dollvane::community {
 namespace {
 
 void closethis(GameState& game) {
+  game.home.specialslot = SlotRequest::none;
   home::quickshow(game);
   game.stage["videolinkx"].gotoAndStop(shell::kPopupClosed);
 }
 
 void golink(GameState& game) {
-  game.platform.openLink(game.community.glinkx);
+  if (platform::isWebAddress(game.community.glinkx)) game.platform.openLink(game.community.glinkx);
   closethis(game);
 }
 
 void setUpPopup(GameState& game, display::Clip& popup) {
-  game.home.specialslot = SlotRequest::creatorLink;
   home::updateslotthumbail(game);
-  game.home.specialslot = SlotRequest::none;
+  // At home the preview draws the home character again, which ends the request that the preview answered.
+  game.home.specialslot = SlotRequest::creatorLink;
   home::quickhide(game);
 
   popup["charpreview.namexx"].setText(popup["charpreview.namex"].text());
   popup["chx"].gotoAndStop(shell::atHome(game) ? 2 : 1);
   popup["linkx"].setText(game.community.glinkx);
+  // The browser opens nothing else, so a button would promise what it cannot do.
+  popup["linkbt"].setVisible(platform::isWebAddress(game.community.glinkx));
   popup["linkbt"].onPress(golink, game);
   popup["closebt"].onRelease(closethis, game);
   popup["closebt2"].onPress(closethis, game);
@@ -40,6 +44,9 @@ void addCreatorLinkScripts(GameState& game) {
   game.stage.scripts().add("watchvideox", shell::kPopupOpen, setUpPopup, game);
 }
 
-void openCreatorLink(GameState& game) { game.stage["videolinkx"].gotoAndStop(shell::kPopupOpen); }
+void openCreatorLink(GameState& game) {
+  game.home.specialslot = SlotRequest::creatorLink;
+  game.stage["videolinkx"].gotoAndStop(shell::kPopupOpen);
+}
 
 }  // namespace dollvane::community

@@ -19,12 +19,12 @@ tap custx.presetbt1
 tap custx.confirmation.confirmbt
 tap custx.channelbt
 expect custx:visible 0
-expect specialslot 1)");
+expect specialslot 10)");
   EXPECT_EQ(get("videolinkx.charpreview.namex:text"), record.substr(0, record.find('|')));
 
-  run("tap videolinkx.closebt\nexpect @link\ntap custx.channelbt\ntap videolinkx.linkbt");
+  run("tap videolinkx.closebt\nexpect specialslot 1\nexpect @link\ntap custx.channelbt\ntap videolinkx.linkbt");
   EXPECT_EQ(get("@link"), creator.rest);
-  run("expect custx:visible 1\nexpect char:visible 1");
+  run("expect custx:visible 1\nexpect char:visible 1\nexpect specialslot 1");
 }
 
 }  // namespace
