@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/utf8.h"
 #include "state/character_fields.h"
 #include "state/groups/community.h"
 #include "state/text.h"
@@ -25,21 +26,13 @@ bool isId(std::string_view id) {
   return std::ssize(id) == kExportIdLength && id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == id.npos;
 }
 
-/// JSON carries nothing but UTF-8, so any other code could be stored but never handed out.
-bool isUtf8(std::string_view text) {
-  try {
-    return !Json(text).dump().empty();
-  } catch (const Json::type_error&) {
-    return false;
-  }
-}
-
 /// Null if nothing is wrong with it.
 const char* whatIsWrongWith(std::string_view code) {
   if (code.size() > kLongestCode) return "the code is too long";
   if (getMatchCount(code, kBar) != kCharacterFieldCount - 1) return "the code is not a whole character";
   if (code.find(kBrokenBar) != code.npos) return "the code holds a broken bar";
-  if (!isUtf8(code)) return "the code is not UTF-8";
+  // JSON carries nothing but UTF-8, so any other code could be stored but never handed out.
+  if (!display::isUtf8(code)) return "the code is not UTF-8";
   return nullptr;
 }
 

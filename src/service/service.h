@@ -6,11 +6,9 @@
 
 #include "service/feed.h"
 #include "service/uploads.h"
+#include "state/groups/community.h"
 
 namespace dollvane::service {
-
-/// In bytes. The game's own codes stay below it, and with every byte escaped a request line still fits into 32 KB.
-inline constexpr std::size_t kLongestCode = 10'240;
 
 struct Request {
   std::string method = "GET";
