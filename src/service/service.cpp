@@ -15,7 +15,6 @@ using Json = nlohmann::json;
 constexpr char kIdRule[] = "an id is 8 capitals or digits";
 
 Reply success(const Json& members) { return {Status::ok, members.dump()}; }
-Reply refusal(Status status, const char* why) { return {status, Json{{"error", why}}.dump()}; }
 
 std::string_view variable(const Request& request, const std::string& name) {
   const auto found = request.query.find(name);
@@ -37,6 +36,8 @@ const char* whatIsWrongWith(std::string_view code) {
 }
 
 }  // namespace
+
+Reply refusal(Status status, const char* why) { return {status, Json{{"error", why}}.dump()}; }
 
 Service::Service(std::string artFolder, std::string dataFolder)
     : artFolder_(std::move(artFolder)), dataFolder_(std::move(dataFolder)) {}
