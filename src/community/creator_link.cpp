@@ -11,6 +11,9 @@
 namespace dollvane::community {
 namespace {
 
+/// The frames of the caption over the link.
+enum { kVideo = 1, kChannel, kNoBrowser };
+
 void closethis(GameState& game) {
   game.home.specialslot = SlotRequest::none;
   home::quickshow(game);
@@ -29,10 +32,11 @@ void setUpPopup(GameState& game, display::Clip& popup) {
   home::quickhide(game);
 
   popup["charpreview.namexx"].setText(popup["charpreview.namex"].text());
-  popup["chx"].gotoAndStop(shell::atHome(game) ? 2 : 1);
-  popup["linkx"].setText(game.community.glinkx);
   // The browser opens nothing else, so a button would promise what it cannot do.
-  popup["linkbt"].setVisible(platform::isWebAddress(game.community.glinkx));
+  const bool opens = platform::isWebAddress(game.community.glinkx);
+  popup["chx"].gotoAndStop(!opens ? kNoBrowser : shell::atHome(game) ? kChannel : kVideo);
+  popup["linkx"].setText(game.community.glinkx);
+  popup["linkbt"].setVisible(opens);
   popup["linkbt"].onPress(golink, game);
   popup["closebt"].onRelease(closethis, game);
   popup["closebt2"].onPress(closethis, game);

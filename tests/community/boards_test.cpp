@@ -30,6 +30,7 @@ tap botfeat.gbt2
 tap featbox.videobt
 expect specialslot 10
 expect videolinkx.linkbt:visible 0
+expect videolinkx.chx:frame 3
 tap videolinkx.closebt2
 expect specialslot 1
 expect @link
