@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 
 /// How long an answered connection is drained before it is closed.
 constexpr auto kDrainTime = 1s;
+constexpr auto kPauseWhenFull = 10ms;
 
 std::system_error lastError(const char* what) { return {errno, std::generic_category(), what}; }
 
@@ -38,6 +39,19 @@ const char* reasonOf(int status) {
     case 505: return "HTTP Version Not Supported";
     default: return "Bad Request";
   }
+}
+
+std::string refusalBytes(int status, const char* why) {
+  const Reply reply = refusal(static_cast<Status>(status), why);
+  return "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+         "\r\nContent-Type: application/json\r\nCache-Control: no-store\r\nConnection: close\r\nContent-Length: " +
+         std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body;
+}
+
+/// Far less than any socket's buffer, so it goes at once or the client is gone.
+void sendRefusal(int socket, int status, const char* why) {
+  const std::string bytes = refusalBytes(status, why);
+  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
 void watch(int epoll, int socket, std::uint32_t events) {
@@ -77,7 +91,7 @@ void Gate::run() {
       if (socket == listener_) {
         acceptAll();
       } else if (waiting_.contains(socket)) {
-        look(socket);
+        look(socket, (events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0);
       }
     }
     dropLate();
@@ -89,16 +103,25 @@ void Gate::acceptAll() {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
     const int socket = accept4(listener_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (socket < 0) return;
+    if (socket < 0) {
+      // Out of files: the connections wait in the queue until some close, without this thread spinning meanwhile.
+      if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(kPauseWhenFull);
+      return;
+    }
     const std::string from = hostOf(address);
+    // Not drained: a client that opens more than its share does not get to hold a socket for a second each.
+    if (perAddress_[from] >= limits_.perAddress) {
+      sendRefusal(socket, 503, "too many connections from one address");
+      close(socket);
+      continue;
+    }
     waiting_[socket] = {from, address, size, Clock::now() + std::chrono::seconds(limits_.headSeconds)};
     ++perAddress_[from];
     watch(epoll_, socket, EPOLLIN | EPOLLRDHUP | EPOLLET);
-    if (perAddress_[from] > limits_.perAddress) answer(socket, 503, "too many connections from one address");
   }
 }
 
-void Gate::look(int socket) {
+void Gate::look(int socket, bool hungUp) {
   Waiting& waiting = waiting_.at(socket);
   static thread_local std::string bytes(kLongestHead, '\0');
   if (waiting.closing) {
@@ -116,7 +139,10 @@ void Gate::look(int socket) {
   }
   const HeadVerdict verdict = judgeHead(std::string_view(bytes).substr(0, static_cast<std::size_t>(count)));
   switch (verdict.kind) {
-    case HeadVerdict::Kind::incomplete: return;
+    // A client that stops sending before its head is whole has gone.
+    case HeadVerdict::Kind::incomplete:
+      if (hungUp) drop(socket);
+      return;
     case HeadVerdict::Kind::refused: return answer(socket, static_cast<int>(verdict.status), verdict.why);
     case HeadVerdict::Kind::whole: break;
   }
@@ -126,18 +152,12 @@ void Gate::look(int socket) {
 }
 
 void Gate::answer(int socket, int status, const char* why) {
-  const Reply reply = refusal(static_cast<Status>(status), why);
-  const std::string bytes = "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
-                            "\r\nContent-Type: application/json\r\nCache-Control: no-store\r\nConnection: close\r\n"
-                            "Content-Length: " +
-                            std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body;
-  // Far less than any socket's buffer, so it goes at once or the client is gone.
-  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  sendRefusal(socket, status, why);
   shutdown(socket, SHUT_WR);
   Waiting& waiting = waiting_.at(socket);
   waiting.closing = true;
   waiting.deadline = Clock::now() + kDrainTime;
-  look(socket);
+  look(socket, false);
 }
 
 Gate::Waiting Gate::leave(int socket) {

@@ -46,7 +46,7 @@ class Gate {
 
   void run();
   void acceptAll();
-  void look(int socket);
+  void look(int socket, bool hungUp);
   void answer(int socket, int status, const char* why);
   /// Forgets a connection, which stays open.
   Waiting leave(int socket);

@@ -9,8 +9,6 @@ namespace {
 
 using Kind = HeadVerdict::Kind;
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 HeadVerdict refused(Status status, const char* why) { return {Kind::refused, status, why}; }
 HeadVerdict malformed(const char* why) { return refused(Status::badRequest, why); }
 
