@@ -39,7 +39,8 @@ void setUpPopup(GameState& game, display::Clip& popup) {
   popup["linkbt"].setVisible(opens);
   popup["linkbt"].onPress(golink, game);
   popup["closebt"].onRelease(closethis, game);
-  popup["closebt2"].onPress(closethis, game);
+  // On release, like the other: at 4:3 the button stands over the zoom panel, whose eye would take the release.
+  popup["closebt2"].onRelease(closethis, game);
 }
 
 }  // namespace

@@ -27,5 +27,25 @@ expect specialslot 10)");
   run("expect custx:visible 1\nexpect char:visible 1\nexpect specialslot 1");
 }
 
+TEST(CreatorLinkAtFourToThree, NotNowLeavesTheEditorAsItWas) {
+  play::Player player({.device = {.screen = {1024, 768}}});
+  play::runScript(player, R"(newgame
+tap ui.optionsbt
+tap optionsx.optx.layoutbt2
+tap optionsx.closebt
+expect layout 2
+tap ui.presetsbt
+tap custx.mainpresetbt
+tap custx.presetpages.presetbt12
+tap custx.presetbt1
+tap custx.confirmation.confirmbt
+tap custx.channelbt
+tick 20
+tap videolinkx.closebt2
+expect videolinkx:frame 2
+expect custx:visible 1
+expect hideui 1)");
+}
+
 }  // namespace
 }  // namespace dollvane::community
