@@ -4,6 +4,7 @@
 
 #include "community/community.h"
 #include "community/request.h"
+#include "display/utf8.h"
 #include "editor/editor.h"
 #include "platform/platform.h"
 #include "records/character_record.h"
@@ -17,6 +18,8 @@ namespace dollvane::community {
 namespace {
 
 using shell::FadeSegment;
+
+constexpr int kIdTaken = 409;
 
 void pushFront(Numbered<std::string, kExportHistoryLength>& history, const std::string& newest) {
   std::shift_right(history.begin(), history.end(), 1);
@@ -51,23 +54,37 @@ void startWaiting(GameState& game) {
   shell::playFade(game, FadeSegment::loadnext);
 }
 
-}  // namespace
-
-void exportoc(GameState& game) {
-  startWaiting(game);
+/// Sends the code under a new id. An id is drawn from 36^8, so one that is taken is bad luck, and a second draw mends
+/// it.
+void upload(GameState& game, const std::string& code, int drawsLeft) {
   game.community.getexportid = newExportId(game);
-  const std::string code = editor::getcopystring(game);
   const platform::Query query = {{"id", game.community.getexportid}, {"code", code}};
-  request(game, game.settings.uploadUrl, query, [&game, code](const Reply& reply) {
+  request(game, game.settings.uploadUrl, query, [&game, code, drawsLeft](const Reply& reply) {
+    if (reply.status() == kIdTaken && drawsLeft > 0) return upload(game, code, drawsLeft - 1);
     if (reply.failed()) {
       game.community.getexportid.clear();
-      return handleIOError(game, reply.error());
+      if (!reply.refused()) return handleIOError(game, reply.error());
+      shell::playFade(game, FadeSegment::loadfadeout);
+      game.platform.log("The upload was refused: " + reply.error());
+      return editor::exportRefused(game);
     }
     shell::playFade(game, FadeSegment::loadfadeout);
     game.platform.log(reply.text("message").value_or(""));
     editor::updatecustinfo(game);
     saveimport(game, code);
   });
+}
+
+/// A code longer than the service would keep is none of its own.
+bool isDownloadedCharacter(std::string_view code) {
+  return code.size() <= kLongestCode && records::isWholeCharacter(code);
+}
+
+}  // namespace
+
+void exportoc(GameState& game) {
+  startWaiting(game);
+  upload(game, editor::getcopystring(game), 1);
 }
 
 void importoc(GameState& game) {
@@ -77,11 +94,11 @@ void importoc(GameState& game) {
     if (reply.failed() && !reply.refused()) return handleIOError(game, reply.error());
     shell::playFade(game, FadeSegment::loadfadeout);
     const std::string code = reply.text("code").value_or("");
-    game.platform.log(code);
-    if (records::isWholeCharacter(code)) adopt(game, code);
+    game.platform.log(code.substr(0, kLongestCode));
+    if (isDownloadedCharacter(code)) adopt(game, code);
   });
 }
 
-void importoc2(GameState& game) { adopt(game, game.community.typeofflinecode); }
+void importoc2(GameState& game) { adopt(game, display::validUtf8(game.community.typeofflinecode)); }
 
 }  // namespace dollvane::community

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/gift_gems.h"
 #include "state/numbers.h"
 #include "state/text.h"
 
@@ -26,7 +27,7 @@ Gift importgift(const std::string& record) {
   FieldReader reader(record, kBar);
   return {.giftidx = reader.whole(),
           .avatarx = reader.whole(),
-          .giftgems = reader.whole(),
+          .giftgems = giftGems(reader.text()),
           .gifttitleen = reader.text(),
           .giftdescen = reader.text(),
           .giftdateen = reader.text(),

@@ -12,7 +12,7 @@ namespace dollvane::community {
 void importfeatdb(CommunityFields& fields);
 
 /// Reads `savegift`: a count, then that many gifts of seven fields joined by bars. The count is held to the gifts that
-/// are there.
+/// are there. A gift whose gems are not a whole number from 1 to 1,000,000 pays nothing.
 void importgiftdb(CommunityFields& fields);
 
 /// Whether the two texts would come back from the save store as they are.

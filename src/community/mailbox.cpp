@@ -18,9 +18,12 @@ constexpr int kRowCount = 6;
 /// An id without a claim flag is never open.
 bool isOpen(const GameState& game, int id) { return game.community.gift[id] == GiftState::open; }
 
+/// A gift whose gems the feed got wrong pays nothing, and looks spent.
+bool pays(const GameState& game, const Gift& gift) { return gift.giftgems > 0 && isOpen(game, gift.giftidx); }
+
 /// The frame of a button that looks different once its gift is claimed.
 int claimFrame(const GameState& game, const Gift& gift) {
-  return static_cast<int>(isOpen(game, gift.giftidx) ? GiftState::open : GiftState::claimed);
+  return static_cast<int>(pays(game, gift) ? GiftState::open : GiftState::claimed);
 }
 
 int pageCount(const GameState& game) { return pagesFor(game.community.maxgifts, kRowCount); }
@@ -58,7 +61,7 @@ void updategifts(GameState& game) {
 }
 
 void claim(GameState& game, int id, int gems) {
-  if (!isOpen(game, id)) return;
+  if (gems < 1 || !isOpen(game, id)) return;
   // The award stores the flags along with the gems, so the flag must be set first.
   game.community.gift[id] = GiftState::claimed;
   home::getgems(game, gems);
@@ -68,7 +71,7 @@ void claim(GameState& game, int id, int gems) {
 void closeLinkPopup(GameState& game) { game.stage["mailbox.linkgo"].gotoAndStop(shell::kPopupClosed); }
 
 void golink(GameState& game, const Gift& gift) {
-  if (isOpen(game, gift.giftidx)) {
+  if (pays(game, gift)) {
     game.community.returngems = Flag::on;
     game.community.giftpick = gift.giftidx;
     game.community.giftpickgems = gift.giftgems;

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/utf8.h"
 #include "state/numbers.h"
 
 namespace dollvane::community {
 
 Reply::Reply(const platform::HttpReply& http) : error_(http.error) {
   if (failed()) return;
+  status_ = http.status;
   if (const int statusClass = http.status / 100; statusClass != 2) {
     refused_ = statusClass == 4;
     error_ = "status " + std::to_string(http.status);
@@ -21,7 +23,8 @@ Reply::Reply(const platform::HttpReply& http) : error_(http.error) {
     return;
   }
   for (const auto& [name, value] : json.items()) {
-    if (value.is_string()) texts_[name] = value.get<std::string>();
+    // The parser holds strings to UTF-8 already; this keeps that true whatever reads the reply.
+    if (value.is_string()) texts_[name] = display::validUtf8(value.get<std::string>());
     if (value.is_number()) numbers_[name] = toWhole(value.dump());
   }
 }

@@ -18,16 +18,19 @@ class Reply {
   bool failed() const { return !error_.empty(); }
   /// The service was reached, and turned the request down with a 4xx status.
   bool refused() const { return refused_; }
+  /// The HTTP status; 0 when no reply arrived.
+  int status() const { return status_; }
   /// It would be a good reply, but holds a JSON list.
   bool isList() const { return isList_; }
 
-  /// A member that is a text.
+  /// A member that is a text, with any byte that is no UTF-8 replaced.
   std::optional<std::string> text(const std::string& name) const;
   /// A member that is a number or a numeric text, read as records are; otherwise 0.
   int whole(const std::string& name) const;
 
  private:
   std::string error_;
+  int status_ = 0;
   bool refused_ = false;
   bool isList_ = false;
   std::map<std::string, std::string> texts_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/utf8.h"
+
 namespace dollvane::display {
 namespace {
 
@@ -38,11 +40,17 @@ void TextField::insert(std::string_view typed) {
   std::size_t length = sixteenBitUnits(text);
   std::string accepted;
   for (std::size_t at = 0; at < typed.size();) {
-    const std::string_view character = typed.substr(at, nextCharacter(typed, at) - at);
-    at += character.size();
+    const std::size_t size = utf8CharacterSize(typed.substr(at));
+    // A byte that is no whole character could be stored, but never sent or shown.
+    if (size == 0) {
+      ++at;
+      continue;
+    }
+    const std::string_view character = typed.substr(at, size);
+    at += size;
     const bool control = static_cast<unsigned char>(character[0]) < ' ' || character[0] == 0x7F;
     if (control && !(multiline && character == "\n")) continue;
-    if (continuesCharacter(character[0]) || excluded.find(character) != std::string::npos) continue;
+    if (excluded.find(character) != std::string::npos) continue;
     length += sixteenBitUnits(character);
     if (maxLength != 0 && length > maxLength) break;
     accepted += character;

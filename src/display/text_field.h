@@ -45,6 +45,8 @@ struct TextField {
   std::optional<std::size_t> caret;  ///< A byte offset, while the field has the keyboard.
   std::string composing;
 
+  /// Puts what was typed or pasted at the caret, as far as the limit allows. Bytes that are no whole UTF-8 character,
+  /// control characters and excluded ones are dropped.
   void insert(std::string_view typed);
   void edit(platform::Key key);
 };

@@ -25,6 +25,8 @@ void keepWholeCharacter(GameState& game);
 
 /// The offline code: the current slot's stored record, with a blank for each line break.
 std::string getcopystring(GameState& game);
+/// Says by the export button, if the page is open, that the service turned the upload down.
+void exportRefused(GameState& game);
 /// Fills the rows of the export history, if the import and export page is open.
 void updateexporthistory(GameState& game);
 

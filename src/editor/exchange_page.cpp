@@ -1,5 +1,6 @@
 // The import and export page. The requests and the history itself belong to the community feature.
 #include "community/community.h"
+#include "display/utf8.h"
 #include "editor/exchange_hint.h"
 #include "editor/pages.h"
 #include "editor/panel.h"
@@ -19,7 +20,7 @@ using display::Clip;
 constexpr int kRowCount = 7;
 constexpr int kHistoryPageCount = kExportHistoryLength / kRowCount;
 
-enum class Message { copied = 1, pleaseWait };
+enum class Message { copied = 1, pleaseWait, notUploaded };
 
 void flash(GameState& game, std::string_view notice, Message message) {
   Clip& clip = panel(game)[notice];
@@ -67,8 +68,13 @@ void turnHistory(GameState& game, int by) {
 
 }  // namespace
 
+void exportRefused(GameState& game) {
+  if (game.editor.custpage == CustomizerPage::importExport) flash(game, "copied2", Message::notUploaded);
+}
+
 std::string getcopystring(GameState& game) {
-  std::string code = records::currentSlotRecord(game);
+  // A record stored before texts were held to UTF-8 can still be sent and pasted.
+  std::string code = display::validUtf8(records::currentSlotRecord(game));
   for (const char* lineBreak : {"\r\n", "\r", "\n"}) code = replaceAll(code, lineBreak, " ");
   return code;
 }

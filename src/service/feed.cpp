@@ -6,6 +6,7 @@
 #include "platform/web_address.h"
 #include "records/art_lines.h"
 #include "records/built_in.h"
+#include "state/gift_gems.h"
 #include "state/groups/community.h"
 #include "state/numbers.h"
 #include "state/text.h"
@@ -30,6 +31,9 @@ std::string giftRecord(std::string_view line, std::set<int>& taken) {
   const int id = toWhole(fields.front());
   if (id < 1 || id > kLastGiftId || !taken.insert(id).second) {
     throw std::invalid_argument("a gift needs an id of its own, from 1 to " + std::to_string(kLastGiftId));
+  }
+  if (giftGems(fields[2]) == 0) {
+    throw std::invalid_argument("a gift pays a whole number of gems from 1 to " + addComma(kMostGiftGems));
   }
   if (!isLink(trimmed(fields.back()))) throw std::invalid_argument("a gift ends with an http or https link");
 

@@ -2,16 +2,19 @@
 
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <system_error>
 
+#include "service/request_head.h"
+
 namespace dollvane::service {
 namespace {
 
-/// Ample for the longest code with every byte escaped. A request beyond it is refused before the service sees it.
-constexpr std::size_t kBytesPerConnection = 128 << 10;
-constexpr unsigned kIdleSeconds = 30;
+/// Ample for any head that the gate lets in, so that the library never refuses one in a form of its own.
+constexpr std::size_t kBytesPerConnection = 4 * kLongestHead;
 
 MHD_Result takeVariable(void* request, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
                         std::size_t valueSize) {
@@ -27,6 +30,8 @@ MHD_Result send(MHD_Connection* connection, Reply reply) {
   MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
   // An upload is a GET too, so no proxy may answer in the service's place.
   MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+  // Every request passes the gate, so a connection carries one.
+  MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CONNECTION, "close");
   if (reply.status == Status::wrongMethod) MHD_add_response_header(response.get(), MHD_HTTP_HEADER_ALLOW, "GET");
   return MHD_queue_response(connection, static_cast<unsigned>(reply.status), response.get());
 }
@@ -50,25 +55,47 @@ std::unique_ptr<addrinfo, void (*)(addrinfo*)> socketAddress(const Endpoint& end
   return {found, freeaddrinfo};
 }
 
+/// The listening socket, and the port that it got.
+std::pair<int, int> listenOn(const addrinfo& address, const std::string& where) {
+  const int listener = socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  sockaddr_storage bound{};
+  socklen_t size = sizeof bound;
+  if (listener < 0 || bind(listener, address.ai_addr, address.ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0 ||
+      getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+    const std::error_code cause(errno, std::generic_category());
+    if (listener >= 0) close(listener);
+    throw std::system_error(cause, "cannot listen on " + where);
+  }
+  const auto port = bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                                : reinterpret_cast<sockaddr_in&>(bound).sin_port;
+  return {listener, ntohs(port)};
+}
+
 }  // namespace
 
-Server::Server(Service& service, const Endpoint& endpoint) : daemon_(nullptr, MHD_stop_daemon) {
+Server::Server(Service& service, const Endpoint& endpoint, Limits limits) : daemon_(nullptr, MHD_stop_daemon) {
   const auto address = socketAddress(endpoint);
-  const bool ipv6 = address->ai_family == AF_INET6;
-  const std::string host = ipv6 ? "[" + endpoint.address + "]" : endpoint.address;
-  const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | (ipv6 ? MHD_USE_IPv6 : MHD_NO_FLAG);
+  const std::string host = address->ai_family == AF_INET6 ? "[" + endpoint.address + "]" : endpoint.address;
+  const std::string where = host + ":" + std::to_string(endpoint.port);
+  const auto [listener, port] = listenOn(*address, where);
+
+  const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
   // clang-format off
-  daemon_.reset(MHD_start_daemon(flags, endpoint.port, nullptr, nullptr, serve, &service,
-                                 MHD_OPTION_SOCK_ADDR, address->ai_addr,
+  daemon_.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, serve, &service,
                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, kBytesPerConnection,
-                                 MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+                                 MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.headSeconds),
+                                 MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(limits.perAddress),
                                  MHD_OPTION_END));
   // clang-format on
   if (!daemon_) {
-    const std::error_code cause(errno, std::generic_category());
-    throw std::system_error(cause, "cannot listen on " + host + ":" + std::to_string(endpoint.port));
+    close(listener);
+    throw std::runtime_error("cannot serve on " + where);
   }
-  url_ = "http://" + host + ":" + std::to_string(MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT)->port);
+  gate_.emplace(listener, limits, [daemon = daemon_.get()](int socket, const sockaddr_storage& from, socklen_t size) {
+    // It closes the socket itself if it cannot take it.
+    MHD_add_connection(daemon, socket, reinterpret_cast<const sockaddr*>(&from), size);
+  });
+  url_ = "http://" + host + ":" + std::to_string(port);
 }
 
 }  // namespace dollvane::service

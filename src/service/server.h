@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "service/gate.h"
 #include "service/service.h"
 
 struct MHD_Daemon;
@@ -16,18 +18,20 @@ struct Endpoint {
   int port = 0;
 };
 
-/// Serves a service over HTTP, on one thread of its own, for as long as it lives. The service's faults go to standard
-/// error.
+/// Serves a service over HTTP, on threads of its own, for as long as it lives. Every answer is the service's JSON. The
+/// service's faults go to standard error.
 class Server {
  public:
   /// Throws a std::runtime_error if it cannot listen there. The service must outlive the server.
-  explicit Server(Service& service, const Endpoint& endpoint = {});
+  explicit Server(Service& service, const Endpoint& endpoint = {}, Limits limits = {});
 
   /// Where it listens: "http://127.0.0.1:8080".
   const std::string& url() const { return url_; }
 
  private:
   std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
+  /// Goes first, since it hands connections to the daemon.
+  std::optional<Gate> gate_;
   std::string url_;
 };
 

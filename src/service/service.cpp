@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/utf8.h"
 #include "state/character_fields.h"
 #include "state/groups/community.h"
 #include "state/text.h"
@@ -14,7 +15,6 @@ using Json = nlohmann::json;
 constexpr char kIdRule[] = "an id is 8 capitals or digits";
 
 Reply success(const Json& members) { return {Status::ok, members.dump()}; }
-Reply refusal(Status status, const char* why) { return {status, Json{{"error", why}}.dump()}; }
 
 std::string_view variable(const Request& request, const std::string& name) {
   const auto found = request.query.find(name);
@@ -25,25 +25,19 @@ bool isId(std::string_view id) {
   return std::ssize(id) == kExportIdLength && id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == id.npos;
 }
 
-/// JSON carries nothing but UTF-8, so any other code could be stored but never handed out.
-bool isUtf8(std::string_view text) {
-  try {
-    return !Json(text).dump().empty();
-  } catch (const Json::type_error&) {
-    return false;
-  }
-}
-
 /// Null if nothing is wrong with it.
 const char* whatIsWrongWith(std::string_view code) {
   if (code.size() > kLongestCode) return "the code is too long";
   if (getMatchCount(code, kBar) != kCharacterFieldCount - 1) return "the code is not a whole character";
   if (code.find(kBrokenBar) != code.npos) return "the code holds a broken bar";
-  if (!isUtf8(code)) return "the code is not UTF-8";
+  // JSON carries nothing but UTF-8, so any other code could be stored but never handed out.
+  if (!display::isUtf8(code)) return "the code is not UTF-8";
   return nullptr;
 }
 
 }  // namespace
+
+Reply refusal(Status status, const char* why) { return {status, Json{{"error", why}}.dump()}; }
 
 Service::Service(std::string artFolder, std::string dataFolder)
     : artFolder_(std::move(artFolder)), dataFolder_(std::move(dataFolder)) {}

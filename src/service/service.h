@@ -6,11 +6,9 @@
 
 #include "service/feed.h"
 #include "service/uploads.h"
+#include "state/groups/community.h"
 
 namespace dollvane::service {
-
-/// In bytes. The game's own codes stay below it, and with every byte escaped a request line still fits into 32 KB.
-inline constexpr std::size_t kLongestCode = 10'240;
 
 struct Request {
   std::string method = "GET";
@@ -19,7 +17,19 @@ struct Request {
   std::map<std::string, std::string> query;
 };
 
-enum class Status { ok = 200, badRequest = 400, notFound = 404, wrongMethod = 405, conflict = 409, failed = 500 };
+enum class Status {
+  ok = 200,
+  badRequest = 400,
+  notFound = 404,
+  wrongMethod = 405,
+  tooSlow = 408,
+  conflict = 409,
+  addressTooLong = 414,
+  headTooLarge = 431,
+  failed = 500,
+  busy = 503,
+  wrongVersion = 505
+};
 
 struct Reply {
   Status status;
@@ -28,6 +38,9 @@ struct Reply {
   /// When the service itself has failed, why. It is for whoever runs the service, and is not sent.
   std::string fault;
 };
+
+/// The reply that turns a request down.
+Reply refusal(Status status, const char* why);
 
 /// What the web service answers, apart from any network; tools/service/README.md lists the requests. For one thread
 /// at a time. It reads the feed and opens its data only when a request needs them, so making one costs nothing.

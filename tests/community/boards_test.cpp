@@ -28,7 +28,11 @@ tap botfeat.gbt1
 expect featbox.numx.numx:text #2
 tap botfeat.gbt2
 tap featbox.videobt
-tap videolinkx.linkbt
+expect specialslot 10
+expect videolinkx.linkbt:visible 0
+expect videolinkx.chx:frame 3
+tap videolinkx.closebt2
+expect specialslot 1
 expect @link
 tap featbox.leftbt
 tap featbox.videobt

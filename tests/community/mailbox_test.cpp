@@ -69,6 +69,26 @@ TEST_F(Mailbox, OddGiftsPayNothingTwiceAndOpenNothingLocal) {
   run("expect gems 5\ntap mailbox.giftx3.claimbt\nexpect mailbox.linkgo.linkbt:visible 0");
 }
 
+TEST_F(Mailbox, AGiftPaysAWholeNumberOfGemsFromOneToAMillionOrNothing) {
+  const std::pair<const char*, int> cases[] = {
+      {"-500", 0}, {"3e9", 0}, {"2147483647", 0}, {"0", 0}, {"1000001", 0}, {"12abc", 0},          {"+5", 0},
+      {"05", 0},   {"5.9", 0}, {"0x10", 0},       {"", 0},  {" 7 ", 7},     {"1000000", 1'000'000}};
+  int id = 0;
+  for (const auto& [gems, paid] : cases) {
+    SCOPED_TRACE(gems);
+    const std::string gift = std::to_string(++id) + "|1|" + gems + "|Hello|A gift|1 May|https://example.org/gift";
+    run("set gems 10");
+    openWith("2¦" + gift + "¦" + std::to_string(++id) + "|1|" + gems + "|Again|||https://example.org/again");
+    EXPECT_EQ(get("mailbox.giftx1.claimbt:frame"), paid ? "1" : "2");
+    press("linkbt", 1);
+    comeBack();
+    press("cancelbt", 2);
+    EXPECT_EQ(get("@link"), "https://example.org/again");
+    EXPECT_EQ(game().account.gems, 10 + 2 * paid);
+    run("tap mailbox.closebt");
+  }
+}
+
 TEST_F(Mailbox, PagesRunFromTheNewestGiftAndWrap) {
   std::string gifts = "14";
   for (int id = 1; id <= 15; ++id) gifts += "¦" + std::to_string(id);

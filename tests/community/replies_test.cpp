@@ -87,7 +87,6 @@ TEST_F(Replies, TheOverlayTakesEveryTouchUntilASlowRequestEnds) {
 
 TEST_F(Replies, OnlyAnUploadThatWasTakenLeavesAnIdAndAHistoryEntry) {
   std::vector<std::string> answers = broken();
-  answers.push_back(CannedServer::reply(409, R"({"message": "taken"})"));
   answers.push_back(ok("[]"));
   run(kOpenExchange);
   for (const std::string& answer : answers) {
@@ -114,6 +113,45 @@ TEST_F(Replies, OnlyAnUploadThatWasTakenLeavesAnIdAndAHistoryEntry) {
   EXPECT_EQ(get("exportstring1"), get("charstring1"));
 }
 
+TEST_F(Replies, ATakenIdIsDrawnAgainOnceAndARefusalIsNoLostConnection) {
+  const std::string taken = CannedServer::reply(409, R"({"error": "the id is taken"})");
+  const std::string tooLong = CannedServer::reply(400, R"({"error": "the code is too long"})");
+  run(kOpenExchange);
+  const struct {
+    std::vector<std::string> answers;
+    std::size_t requests;
+  } cases[] = {{{taken, taken}, 2}, {{tooLong}, 1}, {{taken, tooLong}, 2}};
+  for (const auto& [answers, requests] : cases) {
+    SCOPED_TRACE(answers.back());
+    const CannedServer server(answers);
+    game().settings.uploadUrl = server.url();
+    EXPECT_FALSE(failsAfter("tap custx.exportbt"));
+    run("expect custx.copied2.copyx:frame 3\nexpect getexportid\nexpect exportstring1");
+    EXPECT_EQ(server.requests().size(), requests);
+  }
+
+  const CannedServer server(std::vector{taken, ok(R"({"message": "stored"})")});
+  game().settings.uploadUrl = server.url();
+  EXPECT_FALSE(failsAfter("tap custx.exportbt"));
+  const std::vector<std::string> sent = server.requests();
+  ASSERT_EQ(sent.size(), 2u);
+  const std::string id = get("custx.exportid.idx:text");
+  EXPECT_THAT(sent[0], testing::Not(testing::HasSubstr("id=" + id)));
+  EXPECT_THAT(sent[1], testing::HasSubstr("id=" + id + "&code="));
+  EXPECT_EQ(get("exportstring1"), get("charstring1"));
+}
+
+TEST_F(Replies, ACharacterStoredWithBytesThatAreNoTextIsStillExported) {
+  // As a game that took any bytes into a name may have stored it.
+  game().character.namex = "Bad\xFF\xC3 name";
+  run(kOpenExchange);
+  ASSERT_TRUE(get("charstring1").starts_with("Bad\xFF\xC3 name|"));
+  EXPECT_FALSE(failsAfter("tap custx.exportbt"));
+  EXPECT_EQ(get("custx.exportid.idx:text").size(), 8u);
+  EXPECT_TRUE(get("exportstring1").starts_with("Bad\uFFFD\uFFFD name|"));
+  EXPECT_EQ(get("custx.exportid2.stringx:text"), get("exportstring1"));
+}
+
 TEST_F(Replies, OnlyAWholeRecordReplacesTheCharacter) {
   const std::string mine = get("charstring1");
   const std::string theirs = get("charstring2");
@@ -122,6 +160,10 @@ TEST_F(Replies, OnlyAWholeRecordReplacesTheCharacter) {
                                                      {ok(R"({"code": 12})"), false},
                                                      {holding(theirs + "|"), false},
                                                      {holding("¦" + theirs), false}};
+  // Longer than the service keeps: one byte over, and the size of a spoiled service's flood.
+  for (const std::size_t size : {kLongestCode + 1, std::size_t{6} << 20}) {
+    cases.emplace_back(holding(theirs + std::string(size - theirs.size(), 'x')), false);
+  }
   for (const std::string& answer : broken()) cases.emplace_back(answer, true);
 
   run(kOpenExchange);

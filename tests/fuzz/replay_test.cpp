@@ -22,7 +22,8 @@ TEST_P(FuzzInputs, DoNoHarm) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kept, FuzzInputs, testing::Values("character", "pose", "studio", "store", "reply", "request"),
+INSTANTIATE_TEST_SUITE_P(Kept, FuzzInputs,
+                         testing::Values("character", "pose", "studio", "store", "reply", "request", "head"),
                          [](const auto& row) { return std::string(row.param); });
 
 }  // namespace

@@ -104,7 +104,11 @@ TEST_F(WebService, NamesTheLineOfAMistakeInTheFeed) {
   for (const char* line :
        {"gift 1 | 1 | 5 | the same id | b | c | https://example.org",
         "gift 201 | 1 | 5 | a | b | c | https://example.org", "gift 2 | 1 | 5 | a | b | https://example.org",
-        "gift 2 | 1 | 5 | a | b | c | file:///etc/passwd", "weekly a¦b", "weakly today"}) {
+        "gift 2 | 1 | 5 | a | b | c | file:///etc/passwd", "weekly a¦b", "weakly today",
+        "gift 2 | 1 | -500 | a | b | c | https://example.org", "gift 2 | 1 | 3e9 | a | b | c | https://example.org",
+        "gift 2 | 1 | 2147483647 | a | b | c | https://example.org", "gift 2 | 1 | 0 | a | b | c | https://example.org",
+        "gift 2 | 1 | 1000001 | a | b | c | https://example.org",
+        "gift 2 | 1 | 12abc | a | b | c | https://example.org"}) {
     tests::writeFile(folder.path() + "/feed.txt", std::string("gift 1|1|5|a|b|c|https://example.org\n") + line);
     EXPECT_THAT([&] { readFeed(folder.path()); },
                 testing::ThrowsMessage<std::exception>(testing::StartsWith("feed.txt:2: ")))

@@ -30,6 +30,11 @@ TEST_F(Shell, EachEntryKeepsItsLimitsAndItsValueForEmpty) {
   } cases[] = {
       {accountName, "accname", "", "Player"},
       {characterName, "namex", "A|b¦c\"d", "Abcd"},
+      // Cut short, overlong, a surrogate, beyond U+10FFFF, a stray continuation and bytes that never start one.
+      {characterName, "namex",
+       "Bo\xE2\x82"
+       "b\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\x80\xFF\xC1é",
+       "Bobé"},
       {creatorName, "creatorx", std::string(21, 'x'), std::string(20, 'x')},
       {birthday, "birthdayx", "", "1/1"},
       {birthday, "birthdayx", "3🌸🌸🌸🌸", "3🌸🌸🌸"},
@@ -38,6 +43,7 @@ TEST_F(Shell, EachEntryKeepsItsLimitsAndItsValueForEmpty) {
       {profile, "profilex", "one\r\ntwo", "one\ntwo"},
       {importId, "typeimportid", "SHORT", "SHORT"},
       {offlineCode, "typeofflinecode", std::string(8001, '|'), std::string(8000, '|')},
+      {offlineCode, "typeofflinecode", "1\xE3\x81|2", "1|2"},
       {pronouns, "pronounsx", "", ""},
       {poseCode, "typeposecode", "1|2¦", "1|2"},
   };
@@ -48,7 +54,7 @@ TEST_F(Shell, EachEntryKeepsItsLimitsAndItsValueForEmpty) {
     EXPECT_EQ(get(field), stored) << field;
     EXPECT_EQ(get("typingpick"), "0") << field;
   }
-  EXPECT_TRUE(get("charstring1").starts_with("Abcd|"));
+  EXPECT_TRUE(get("charstring1").starts_with("Bobé|"));
 }
 
 TEST_F(Shell, ARefusedOrCancelledEntryStoresNothing) {

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dollvane::tests {
@@ -23,7 +24,10 @@ std::string readTarget(int client) {
 
 }  // namespace
 
-CannedServer::CannedServer(std::optional<std::string> answer) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+CannedServer::CannedServer(std::optional<std::string> answer)
+    : CannedServer(answer ? std::vector{*answer} : std::vector<std::string>()) {}
+
+CannedServer::CannedServer(std::vector<std::string> answers) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
@@ -31,7 +35,7 @@ CannedServer::CannedServer(std::optional<std::string> answer) : listener_(socket
     throw std::runtime_error("cannot listen on the loopback");
   }
   url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-  if (answer) thread_ = std::thread(&CannedServer::serve, this, *answer);
+  if (!answers.empty()) thread_ = std::thread(&CannedServer::serve, this, std::move(answers));
 }
 
 CannedServer::~CannedServer() {
@@ -50,13 +54,16 @@ std::vector<std::string> CannedServer::requests() const {
   return requests_;
 }
 
-void CannedServer::serve(const std::string& answer) {
+void CannedServer::serve(std::vector<std::string> answers) {
   for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client)) {
     const std::string target = readTarget(client);
+    std::size_t served = 0;
     {
       const std::lock_guard lock(mutex_);
+      served = requests_.size();
       requests_.push_back(target);
     }
+    const std::string& answer = answers[std::min(served, answers.size() - 1)];
     send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
   }
 }

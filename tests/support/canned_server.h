@@ -8,11 +8,13 @@
 
 namespace dollvane::tests {
 
-/// A server on the loopback that answers every request with the same bytes, however wrong they are.
+/// A server on the loopback that answers with the bytes it is given, however wrong they are.
 class CannedServer {
  public:
   /// Without an answer it lets every request wait for ever.
   explicit CannedServer(std::optional<std::string> answer);
+  /// Gives these answers in turn, and the last one to every request after them.
+  explicit CannedServer(std::vector<std::string> answers);
   ~CannedServer();
 
   /// A well-formed answer.
@@ -24,7 +26,7 @@ class CannedServer {
   std::vector<std::string> requests() const;
 
  private:
-  void serve(const std::string& answer);
+  void serve(std::vector<std::string> answers);
 
   int listener_;
   std::string url_;

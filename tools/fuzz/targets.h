@@ -18,11 +18,12 @@ Target studioTarget();
 Target storeTarget();
 Target replyTarget();
 Target requestTarget();
+Target headTarget();
 
 /// By the name of their folder in tests/fuzz.
 inline const std::map<std::string, Target (*)()> kTargets = {
-    {"character", characterTarget}, {"pose", poseTarget},   {"studio", studioTarget},
-    {"store", storeTarget},         {"reply", replyTarget}, {"request", requestTarget},
+    {"character", characterTarget}, {"pose", poseTarget},       {"studio", studioTarget}, {"store", storeTarget},
+    {"reply", replyTarget},         {"request", requestTarget}, {"head", headTarget},
 };
 
 inline void require(bool holds, const char* promise) {

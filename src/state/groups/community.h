@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ inline constexpr int kCreatorsBoard = 2;
 inline constexpr int kBoardLength = 30;
 inline constexpr int kExportIdLength = 8;
 inline constexpr int kExportHistoryLength = 70;
+/// The longest code, in bytes, that the web service keeps or a download may bring. The game's own codes stay below it,
+/// and with every byte escaped a request line still fits into 32 KB.
+inline constexpr std::size_t kLongestCode = 10'240;
 
 /// One gift of the feed.
 struct Gift {
