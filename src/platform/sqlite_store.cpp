@@ -123,10 +123,17 @@ std::unique_ptr<SqliteStore> recover(const std::string& file, const std::string&
     }
   }
   for (auto& [key, value] : entries) store->set(key, std::move(value));
-  // Refused, the keys stay pending like any others, and go with the next write that succeeds.
-  static_cast<void>(store->flush());
+  // What came back lies only in memory until it is written, so a game that cannot write it does not start.
+  if (const WriteResult result = store->flush(); !result.written) throw DatabaseError(Cause::Other, result.error);
   store->tell(std::move(opening));
   return store;
+}
+
+/// Puts a damaged file back where it was found, so that the next start recovers it again.
+void putBack(const std::string& damaged, const std::string& file) {
+  for (const char* end : {"", "-wal", "-shm"}) fs::remove(file + end);
+  if (fs::exists(damaged + "-wal")) fs::rename(damaged + "-wal", file + "-wal");
+  fs::rename(damaged, file);
 }
 
 std::unique_ptr<Store> openOrRecover(const std::string& file) {
@@ -143,7 +150,12 @@ std::unique_ptr<Store> openOrRecover(const std::string& file) {
     if (error.cause != Cause::Damaged) throw;
     damaged = keepAside(file);
   }
-  return recover(file, damaged, kept);
+  try {
+    return recover(file, damaged, kept);
+  } catch (const DatabaseError&) {
+    if (!damaged.empty()) putBack(damaged, file);
+    throw;
+  }
 }
 
 }  // namespace

@@ -236,6 +236,23 @@ TEST_F(StoreTest, ADamagedFileGivesBackEveryKeyItCanAndTheCopyTheRest) {
   }
 }
 
+TEST_F(StoreTest, ADamagedFileThatCannotBeRecoveredForWantOfRoomWaitsForTheNextStart) {
+  ASSERT_TRUE(writeDistinct(*open(), 1));
+  ASSERT_TRUE(writeDistinct(*open(), 2));  // This opening keeps generation 1.
+  tests::StorePages pages(file);
+  pages.zero(pages.overflowHolding(marker(2, 3) + marker(2, 3)));
+  pages.save();
+
+  for (const int refusal : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+    const tests::RefusingDisk refusing(refusal);
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be opened"))) << refusal;
+  }
+  const auto store = open();
+  EXPECT_EQ(store->opening().setAside, file + ".damaged-1");
+  EXPECT_THAT(store->opening().fromCopy, testing::ElementsAre("3"));
+  EXPECT_TRUE(store->get("11")->starts_with("2g2k11."));
+}
+
 TEST_F(StoreTest, AFileThatIsGoneComesBackFromTheCopyAndAFreshStoreHasNothingToTell) {
   EXPECT_FALSE(open()->opening().damaged);
   ASSERT_TRUE(writeDistinct(*open(), 1));
