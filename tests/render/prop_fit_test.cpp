@@ -33,15 +33,17 @@ struct Hand {
 constexpr Hand kNearHand{"near", PartId::prop1, "char.handx.handx.weapon"};
 constexpr Hand kFarHand{"far", PartId::prop2, "char.backhand.handx.weapon"};
 
-/// Where the far hand is raised the grip hangs a prop outward beside the head, and where it rests at the chin a prop
-/// lies along the jaw. The broom, the guitar and the bow reach out on both sides of the grip, so their far end still
-/// meets the head there; these are the places where the far hand is known not to fit yet.
+/// The broom, the guitar, the bow and the microphone's cable reach out on both sides of the grip. Where the far hand
+/// is raised (wave, cheer, peace) or held up by the cheek (think), their far end still meets the head; these are the
+/// places where the far hand is known not to fit yet.
 bool farHandKnownToMisfit(int prop, int pose) {
-  constexpr int kThink = 7;
-  constexpr std::array kRaised = {3, 4, 9};
-  constexpr std::array kBothWays = {4, 7, 20};
-  return pose == kThink ||
-         (std::ranges::find(kRaised, pose) != kRaised.end() && std::ranges::find(kBothWays, prop) != kBothWays.end());
+  struct Misfit {
+    int pose;
+    int prop;
+  };
+  constexpr std::array kKnown = {Misfit{3, 4}, Misfit{3, 7},  Misfit{4, 4}, Misfit{4, 7}, Misfit{7, 4}, Misfit{7, 7},
+                                 Misfit{7, 8}, Misfit{7, 20}, Misfit{9, 4}, Misfit{9, 7}, Misfit{9, 20}};
+  return std::ranges::any_of(kKnown, [&](const Misfit& known) { return known.pose == pose && known.prop == prop; });
 }
 
 /// Draws the blank doll with a prop in one hand, and asks the prop's own shapes, point by point, where it lies.
