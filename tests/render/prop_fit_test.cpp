@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "display/art_library.h"
 #include "display/stage.h"
@@ -23,24 +24,48 @@ constexpr int kSeatedPose = 14;
 /// Seated, a long prop may rest its foot on the floor, within the doll's shadow.
 constexpr double kRestingOnTheFloor = 6;
 
-/// Draws the blank doll with a prop in the near hand, and asks the prop's own shapes, point by point, where it lies.
-class NearHand : public testing::Test {
+/// The two hands that hold a prop: its part and the clip that draws it.
+struct Hand {
+  const char* name;
+  PartId part;
+  const char* clip;
+};
+constexpr Hand kNearHand{"near", PartId::prop1, "char.handx.handx.weapon"};
+constexpr Hand kFarHand{"far", PartId::prop2, "char.backhand.handx.weapon"};
+
+/// The broom, the guitar, the bow and the microphone's cable reach out on both sides of the grip. Where the far hand
+/// is raised (wave, cheer, peace) or held up by the cheek (think), their far end still meets the head; these are the
+/// places where the far hand is known not to fit yet.
+bool farHandKnownToMisfit(int prop, int pose) {
+  struct Misfit {
+    int pose;
+    int prop;
+  };
+  constexpr std::array kKnown = {Misfit{3, 4}, Misfit{3, 7},  Misfit{4, 4}, Misfit{4, 7}, Misfit{7, 4}, Misfit{7, 7},
+                                 Misfit{7, 8}, Misfit{7, 20}, Misfit{9, 4}, Misfit{9, 7}, Misfit{9, 20}};
+  return std::ranges::any_of(kKnown, [&](const Misfit& known) { return known.pose == pose && known.prop == prop; });
+}
+
+/// Draws the blank doll with a prop in one hand, and asks the prop's own shapes, point by point, where it lies.
+class HeldProp : public testing::Test {
  protected:
-  NearHand() {
+  HeldProp() {
     stage.open(kRigSymbol);
     stage.root().setPosition(250, 600);
   }
 
-  void hold(int prop, int pose, std::initializer_list<std::pair<const char*, const char*>> changes = {}) {
+  void hold(int prop, int pose, std::initializer_list<std::pair<const char*, const char*>> changes = {},
+            const Hand& hand = kNearHand) {
     Character doll;
     records::readCharacter(records::builtInCharacter(art.folder(), "blank"), doll);
     records::readPose(records::builtInPose(art.folder(), pose), doll);
     for (const auto& [field, value] : changes) records::applyLine(doll, field, value);
-    doll[PartId::prop1].x = prop;
+    doll[hand.part].x = prop;
     drawCharacter(stage.root(), doll);
+    held = hand.clip;
   }
 
-  const Clip& prop() const { return stage["char.handx.handx.weapon"]; }
+  const Clip& prop() const { return stage[held]; }
 
   /// Whether the prop covers an eye or the mouth.
   bool coversTheFace() const {
@@ -70,21 +95,26 @@ class NearHand : public testing::Test {
 
   display::ArtLibrary art{platform::artFolder()};
   display::Stage stage{art};
+  const char* held = kNearHand.clip;
 };
 
-TEST_F(NearHand, EveryPropStaysClearOfTheFaceAndOffTheGroundInEveryPose) {
+TEST_F(HeldProp, EveryPropStaysClearOfTheFaceAndOffTheGroundInEveryPoseInEitherHand) {
   const int props = art.itemCount("parts/prop");
   ASSERT_GT(props, 0);
-  for (int pose = 1; pose <= kPoseCount; ++pose) {
-    for (int item = 1; item <= props; ++item) {
-      hold(item, pose);
-      EXPECT_FALSE(coversTheFace()) << "prop " << item << " in pose " << pose;
-      EXPECT_LE(lowestPoint(), pose == kSeatedPose ? kRestingOnTheFloor : 0) << "prop " << item << " in pose " << pose;
+  for (const Hand& hand : {kNearHand, kFarHand}) {
+    for (int pose = 1; pose <= kPoseCount; ++pose) {
+      for (int item = 1; item <= props; ++item) {
+        if (hand.part == PartId::prop2 && farHandKnownToMisfit(item, pose)) continue;
+        hold(item, pose, {}, hand);
+        const auto where = testing::Message() << "prop " << item << " in the " << hand.name << " hand in pose " << pose;
+        EXPECT_FALSE(coversTheFace()) << where;
+        EXPECT_LE(lowestPoint(), pose == kSeatedPose ? kRestingOnTheFloor : 0) << where;
+      }
     }
   }
 }
 
-TEST_F(NearHand, SeesASwordRaisedAcrossTheFaceAndAStaffTurnedIntoTheGround) {
+TEST_F(HeldProp, SeesASwordRaisedAcrossTheFaceAndAStaffTurnedIntoTheGround) {
   hold(2, 1, {{"shoulder1rot", "86"}, {"arm1xpos", "-15"}, {"arm1ypos", "-28"}, {"arm1rot", "107"}});
   EXPECT_TRUE(coversTheFace());
   hold(3, 1, {{"prop1rot", "315"}});
