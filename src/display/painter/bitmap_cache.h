@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "display/painter/brush.h"
@@ -7,25 +10,63 @@
 
 namespace dollvane::display {
 
-/// A node's pixels, one strip for each band of the screen. A strip is painted when its band first needs it, by the
-/// thread that has the band, so nothing is locked.
-struct Bitmap {
-  std::vector<Surface> strips;
-  std::size_t bytes = 0;  ///< With every strip painted.
-  std::uint64_t lastUsed = 0;
+/// A node's pixels over its bounds, painted strip by strip: one strip for each band of the screen. A strip is painted
+/// when its band first needs it, by the thread that has the band, so nothing is locked.
+class Bitmap {
+ public:
+  Bitmap(const Box& area, std::size_t bands, std::uint64_t number);
+  Bitmap(const Bitmap&) = delete;
+
+  /// What `paint` draws onto a strip: its part of the screen, in the node's pixels.
+  using Painting = std::function<void(cairo_surface_t*, const Box&)>;
+  /// Band `index`'s strip, painted first if it is not yet.
+  cairo_surface_t* strip(std::size_t index, const Painting& paint);
+  /// Once every strip is painted, lets the bitmap be shown anywhere.
+  void complete();
+  /// Null until it is complete.
+  cairo_surface_t* whole() const { return whole_.get(); }
+
+  const Box& area() const { return area_; }
+  std::size_t bytes() const { return bytes_; }
+  /// The indices of the bands that it has a part in.
+  std::size_t firstBand() const;
+  std::size_t endBand() const;
+
+  std::uint64_t lastUsed;
+
+ private:
+  Box area_;
+  std::size_t bytes_;
+  std::unique_ptr<std::uint32_t[]> pixels_;
+  std::vector<Surface> strips_;
+  Surface whole_;
 };
 
-/// Decides which nodes are kept as bitmaps: the largest subtrees that did not change, yet have to be painted again.
+/// Decides which nodes are kept as bitmaps: the largest subtrees that did not change, yet have to be painted again, and
+/// those that only moved.
 class BitmapCache {
  public:
-  /// Gives bitmaps to the nodes of snapshot `number` that deserve one, within the memory bound.
-  void choose(const NodePtr& root, std::uint64_t number, const Damage& damage);
+  struct Choice {
+    /// They have new bitmaps that must be complete before the bands are painted.
+    std::vector<NodePtr> toComplete;
+    /// They show their bitmap a fraction of a pixel away from where they are.
+    std::vector<NodePtr> snapped;
+  };
+
+  /// Gives bitmaps to the nodes of snapshot `number` that deserve one, within the memory bound. `carried` are the nodes
+  /// that took over a bitmap from the node that they moved on from: those that cannot show it lose it. Only with `snap`
+  /// do they show it after a move by a fraction of a pixel.
+  Choice choose(const NodePtr& root, std::uint64_t number, const Damage& damage, const std::vector<NodePtr>& carried,
+                bool snap);
   std::size_t bytes() const;
 
  private:
-  void visit(const NodePtr& node, std::uint64_t number, const Damage& damage, std::vector<NodePtr>& wanting);
+  void visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap, std::vector<NodePtr>& wanting);
 
   std::vector<std::weak_ptr<const Node>> holders_;
 };
+
+/// Where a node's bitmap is shown: the whole pixel nearest to where the node is.
+Point placeOfBitmap(const Node& node);
 
 }  // namespace dollvane::display

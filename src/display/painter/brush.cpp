@@ -33,11 +33,14 @@ bool paintsOnce(const Picture& picture) {
 }  // namespace
 
 Surface surfaceOver(Image& image, const Box& area) {
-  std::uint32_t* corner = &image.pixels[static_cast<std::size_t>(area.top * image.width + area.left)];
-  return placedAt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(corner), CAIRO_FORMAT_ARGB32,
-                                                      static_cast<int>(area.width()), static_cast<int>(area.height()),
-                                                      image.width * 4),
-                  area);
+  return surfaceOver(&image.pixels[static_cast<std::size_t>(area.top * image.width + area.left)], image.width, area);
+}
+
+Surface surfaceOver(std::uint32_t* pixels, int stride, const Box& area) {
+  return placedAt(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                          static_cast<int>(area.width()), static_cast<int>(area.height()), stride * 4),
+      area);
 }
 
 Surface surfaceFor(const Box& area) {
@@ -74,8 +77,9 @@ void Brush::paint(const Node& node, double alpha) {
   if (!shareArea(node.bounds, area_)) return;
   alpha *= node.alpha;
   if (!bitmaps_ || !node.bitmap) return paintContent(node, alpha);
+  const auto [pixels, at] = bitmaps_(node);
   cairo_identity_matrix(cr_);
-  cairo_set_source_surface(cr_, bitmaps_(node), 0, 0);
+  cairo_set_source_surface(cr_, pixels, at.x, at.y);
   cairo_paint_with_alpha(cr_, alpha);
 }
 

@@ -16,14 +16,21 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
 /// A surface over part of an image, which takes the image's own coordinates.
 Surface surfaceOver(Image& image, const Box& area);
+/// A surface over pixels that show `area`, starting at its top left corner, with rows `stride` pixels apart.
+Surface surfaceOver(std::uint32_t* pixels, int stride, const Box& area);
 /// A new transparent surface for part of the screen, which takes the screen's coordinates.
 Surface surfaceFor(const Box& area);
 
 /// Paints nodes onto one area of one surface. It belongs to one thread.
 class Brush {
  public:
+  /// Kept pixels, and where they go on the screen.
+  struct Kept {
+    cairo_surface_t* pixels;
+    Point at;
+  };
   /// Gives the kept pixels of a node that has a bitmap, which cover at least the brush's area of it.
-  using BitmapSource = std::function<cairo_surface_t*(const Node&)>;
+  using BitmapSource = std::function<Kept(const Node&)>;
 
   Brush(cairo_surface_t* surface, const Box& area, platform::Quality quality, BitmapSource bitmaps = nullptr);
   ~Brush();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/painter/typesetter.h"
@@ -32,8 +33,14 @@ struct Node {
   std::shared_ptr<const Stencil> stencil;
   std::shared_ptr<const Node> mask;
 
+  /// Set when it is the node that it replaced, moved by this many pixels and otherwise the same.
+  std::optional<Point> moved;
+
   /// Its content, before `alpha`, if the painter chose to keep that.
   mutable std::shared_ptr<Bitmap> bitmap;
+  /// Where the bitmap's pixels go to show this node: nowhere else than where they are, unless they were painted for a
+  /// node that this one moved on from.
+  mutable Point bitmapAt;
 
   bool standsFor(std::uint64_t id, Role as) const { return clip == id && role == as; }
 };
@@ -46,15 +53,19 @@ class Camera {
   /// Shares what it can with `previous`, which must be of the same screen size or null.
   NodePtr take(const Stage& stage, const NodePtr& previous);
   std::uint64_t number() const { return number_; }
+  /// The nodes of the last snapshot that took over the bitmap of a node that they moved on from.
+  std::vector<NodePtr> takeCarried() { return std::move(carried_); }
 
  private:
   NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous);
   NodePtr ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
+  NodePtr carryOn(Node&& node, const Node& previous);
 
   Typesetter typesetter_;
   Box screen_;
   std::uint64_t number_ = 0;
+  std::vector<NodePtr> carried_;
 };
 
 }  // namespace dollvane::display
