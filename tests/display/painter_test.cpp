@@ -132,6 +132,23 @@ TEST_F(Painting, WhatMovesByFractionsWhileTouchedIsSnappedAndThenPaintedWhereItI
   EXPECT_TRUE(moving.paint(stage).empty());
 }
 
+TEST_F(Painting, TheSiblingsOfATurningWheelAreKeptTogetherAsTheyWere) {
+  for (Clip* toy : {&stage["toy1"], &stage["toy2"]}) {
+    toy->stop();
+    (*toy)["wheel"].play();
+  }
+  painter.paint(stage);
+  for (int frame = 0; frame < 12; ++frame) {
+    stage.tick();
+    // What lies beside the wheel changes now and then, and so does the order.
+    if (frame == 4) stage["toy1.label"].setText("Wheel");
+    if (frame == 7) stage["toy2.body"].bringToFront();
+    if (frame == 9) stage["toy1.stripes"].setAlpha(0.3);
+    painter.paint(stage);
+    ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
+  }
+}
+
 TEST_F(Painting, AbsurdNumbersSpoilNothingElse) {
   stage["toy1"].hide();
   const Image without = plain.paint(stage);

@@ -60,53 +60,86 @@ void Bitmap::complete() {
 
 Point placeOfBitmap(const Node& node) { return {std::round(node.bitmapAt.x), std::round(node.bitmapAt.y)}; }
 
+Run::Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area, std::size_t bands,
+         std::uint64_t number)
+    : members(children.begin() + static_cast<std::ptrdiff_t>(first),
+              children.begin() + static_cast<std::ptrdiff_t>(first + count)),
+      bitmap(area, bands, number) {}
+
+bool Run::startsAt(const std::vector<NodePtr>& children, std::size_t index) const {
+  if (index + members.size() > children.size()) return false;
+  // A member that is gone leaves its control block behind for as long as it is watched, so that is never another's.
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const NodePtr& child = children[index + i];
+    if (members[i].owner_before(child) || child.owner_before(members[i])) return false;
+  }
+  return true;
+}
+
+Bitmap* BitmapCache::Holding::bitmap() const {
+  if (row == 0) return node->bitmap.get();
+  return node->run && node->run->members.size() == row ? &node->run->bitmap : nullptr;
+}
+
+void BitmapCache::Holding::drop() const { row == 0 ? node->bitmap.reset() : node->run.reset(); }
+
 BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t number, const Damage& damage,
                                         const std::vector<NodePtr>& carried, bool snap) {
   Choice choice;
-  std::vector<NodePtr> held;
+  std::vector<Holding> held;
   for (const NodePtr& node : carried) {
     if (!canShow(*node, damage.screen(), snap)) {
       node->bitmap.reset();
       continue;
     }
     if (!wholePixels(node->bitmapAt)) choice.snapped.push_back(node);
-    held.push_back(node);
+    held.push_back({node});
   }
 
-  std::vector<NodePtr> wanting;
-  visit(root, number, damage, snap, wanting);
-  if (wanting.empty() && held.empty()) return choice;
+  std::vector<Wish> wishes;
+  visit(root, number, damage, snap, wishes);
+  if (wishes.empty() && held.empty()) return choice;
 
-  for (const auto& holder : holders_) {
-    if (NodePtr node = holder.lock(); node && node->bitmap) held.push_back(std::move(node));
+  for (const auto& [holder, row] : holders_) {
+    if (NodePtr node = holder.lock(); node && Holding{node, row}.bitmap()) held.push_back({std::move(node), row});
   }
-  std::sort(held.begin(), held.end(), [](auto& a, auto& b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
-  std::sort(wanting.begin(), wanting.end(), [](auto& a, auto& b) { return a->cost > b->cost; });
+  const auto lastUsed = [](const Holding& holding) { return holding.bitmap()->lastUsed; };
+  std::sort(held.begin(), held.end(), [&](auto& a, auto& b) { return lastUsed(a) > lastUsed(b); });
+  std::sort(wishes.begin(), wishes.end(), [](auto& a, auto& b) { return a.cost > b.cost; });
 
   const std::size_t bound = kScreensKept * bytesOf(damage.band(0)) * damage.bands().size();
   std::size_t total = 0;
   std::set<const Bitmap*> counted;
-  for (const NodePtr& node : held) total += counted.insert(node->bitmap.get()).second ? node->bitmap->bytes() : 0;
+  for (const Holding& holding : held) {
+    total += counted.insert(holding.bitmap()).second ? holding.bitmap()->bytes() : 0;
+  }
   holders_.clear();
-  for (const NodePtr& node : wanting) {
-    const std::size_t needed = bytesOf(node->bounds);
-    for (; total + needed > bound && !held.empty() && held.back()->bitmap->lastUsed != number; held.pop_back()) {
-      total -= held.back()->bitmap->bytes();
-      held.back()->bitmap.reset();
+  for (const auto& [holding, siblings, bounds, cost] : wishes) {
+    const std::size_t needed = bytesOf(bounds);
+    for (; total + needed > bound && !held.empty() && lastUsed(held.back()) != number; held.pop_back()) {
+      total -= held.back().bitmap()->bytes();
+      held.back().drop();
     }
     if (total + needed > bound) continue;
-    node->bitmap = std::make_shared<Bitmap>(node->bounds, damage.bands().size(), number);
-    node->bitmapAt = {};
-    if (node->moved) choice.toComplete.push_back(node);
-    holders_.push_back(node);
+    const Node& node = *holding.node;
+    if (holding.row == 0) {
+      node.bitmap = std::make_shared<Bitmap>(bounds, damage.bands().size(), number);
+      node.bitmapAt = {};
+      if (node.moved) choice.toComplete.push_back(holding.node);
+    } else {
+      const auto first =
+          static_cast<std::size_t>(std::find(siblings->begin(), siblings->end(), holding.node) - siblings->begin());
+      node.run = std::make_shared<Run>(*siblings, first, holding.row, bounds, damage.bands().size(), number);
+    }
+    holders_.emplace_back(holding.node, holding.row);
     total += needed;
   }
-  holders_.insert(holders_.end(), held.begin(), held.end());
+  for (const Holding& holding : held) holders_.emplace_back(holding.node, holding.row);
   return choice;
 }
 
 void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap,
-                        std::vector<NodePtr>& wanting) {
+                        std::vector<Wish>& wishes) {
   if (node->cost < kWorthKeeping || !damage.touches(node->bounds)) return;
   if (node->bitmap) {
     node->bitmap->lastUsed = number;
@@ -116,16 +149,46 @@ void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage&
   const bool wrapper = node->children.size() == 1 && !node->mask && !node->stencil;
   // What moves is likely to move again, and then it is shown from its bitmap if it can be.
   const bool moving = node->moved && (snap || wholePixels(*node->moved));
-  if ((node->born != number || moving) && !wrapper) return wanting.push_back(node);
-  for (const NodePtr& child : node->children) visit(child, number, damage, snap, wanting);
+  if ((node->born != number || moving) && !wrapper) {
+    return wishes.push_back({{node}, nullptr, node->bounds, node->cost});
+  }
+  visitChildren(*node, number, damage, snap, wishes);
+}
+
+void BitmapCache::visitChildren(const Node& node, std::uint64_t number, const Damage& damage, bool snap,
+                                std::vector<Wish>& wishes) {
+  const std::vector<NodePtr>& children = node.children;
+  for (std::size_t i = 0; i < children.size();) {
+    // The children that did not change, from here to the next that did.
+    std::size_t end = i;
+    Box bounds;
+    int cost = 0;
+    for (; end < children.size() && children[end]->born != number; ++end) {
+      bounds = bounds.with(children[end]->bounds);
+      cost += children[end]->cost;
+    }
+    if (end - i < 2 || cost < kWorthKeeping || !damage.touches(bounds)) {
+      for (const std::size_t last = std::max(end, i + 1); i < last; ++i)
+        visit(children[i], number, damage, snap, wishes);
+      continue;
+    }
+    const Run* run = children[i]->run.get();
+    if (run && run->members.size() == end - i && run->startsAt(children, i)) {
+      children[i]->run->bitmap.lastUsed = number;
+    } else {
+      wishes.push_back({{children[i], end - i}, &children, bounds, cost});
+    }
+    i = end;
+  }
 }
 
 std::size_t BitmapCache::bytes() const {
   std::set<const Bitmap*> counted;
   std::size_t total = 0;
-  for (const auto& holder : holders_) {
+  for (const auto& [holder, row] : holders_) {
     const NodePtr node = holder.lock();
-    if (node && node->bitmap && counted.insert(node->bitmap.get()).second) total += node->bitmap->bytes();
+    const Bitmap* bitmap = node ? Holding{node, row}.bitmap() : nullptr;
+    if (bitmap && counted.insert(bitmap).second) total += bitmap->bytes();
   }
   return total;
 }

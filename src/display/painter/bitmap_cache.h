@@ -42,8 +42,20 @@ class Bitmap {
   Surface whole_;
 };
 
+/// Siblings in a row that did not change, kept as one bitmap while those around them do.
+struct Run {
+  Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area, std::size_t bands,
+      std::uint64_t number);
+
+  /// Whether `children`, from `index` on, are still the members.
+  bool startsAt(const std::vector<NodePtr>& children, std::size_t index) const;
+
+  std::vector<std::weak_ptr<const Node>> members;
+  Bitmap bitmap;
+};
+
 /// Decides which nodes are kept as bitmaps: the largest subtrees that did not change, yet have to be painted again, and
-/// those that only moved.
+/// those that only moved; and where a node changed, the rows of its children that did not.
 class BitmapCache {
  public:
   struct Choice {
@@ -61,9 +73,25 @@ class BitmapCache {
   std::size_t bytes() const;
 
  private:
-  void visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap, std::vector<NodePtr>& wanting);
+  /// A node, or the row of its siblings that starts with it, that has or is to have a bitmap.
+  struct Holding {
+    NodePtr node;
+    std::size_t row = 0;  ///< How many siblings are kept together; none for the node alone.
+    Bitmap* bitmap() const;
+    void drop() const;
+  };
+  struct Wish {
+    Holding holding;
+    const std::vector<NodePtr>* siblings;
+    Box bounds;
+    int cost;
+  };
 
-  std::vector<std::weak_ptr<const Node>> holders_;
+  void visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap, std::vector<Wish>& wishes);
+  void visitChildren(const Node& node, std::uint64_t number, const Damage& damage, bool snap,
+                     std::vector<Wish>& wishes);
+
+  std::vector<std::pair<std::weak_ptr<const Node>, std::size_t>> holders_;
 };
 
 /// Where a node's bitmap is shown: the whole pixel nearest to where the node is.

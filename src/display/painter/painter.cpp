@@ -20,18 +20,35 @@ bool resize(Image& image, platform::PixelSize size) {
 Box areaOf(const Image& image) { return {0, 0, 1.0 * image.width, 1.0 * image.height}; }
 
 /// Paints one band's damage, filling in that band's strips of the bitmaps on the way.
-struct BandJob {
-  std::size_t index;
-  platform::Quality quality;
+class BandJob final : public Brush::Keeper {
+ public:
+  BandJob(std::size_t index, platform::Quality quality) : index_(index), quality_(quality) {}
 
-  Brush::Kept operator()(const Node& node) const {
+  Brush::Kept bitmapOf(const Node& node) const override {
     Bitmap& bitmap = *node.bitmap;
     if (bitmap.whole() && node.bitmapAt != Point{}) return {bitmap.whole(), placeOfBitmap(node)};
     const auto paint = [&](cairo_surface_t* strip, const Box& area) {
-      Brush(strip, area, quality, *this).paintContent(node);
+      Brush(strip, area, quality_, this).paintContent(node);
     };
-    return {bitmap.strip(index, paint), {}};
+    return {bitmap.strip(index_, paint), {}};
   }
+
+  std::size_t runAt(const std::vector<NodePtr>& children, std::size_t index, const Box& area,
+                    Brush::Kept& kept) const override {
+    Run& run = *children[index]->run;
+    if (!run.startsAt(children, index)) return 0;
+    const std::size_t count = run.members.size();
+    if (!run.bitmap.area().overlaps(area)) return count;
+    const auto paint = [&](cairo_surface_t* strip, const Box& part) {
+      Brush(strip, part, quality_, this).paintChildren(children, index, count);
+    };
+    kept = {run.bitmap.strip(index_, paint), {}};
+    return count;
+  }
+
+ private:
+  std::size_t index_;
+  platform::Quality quality_;
 };
 
 }  // namespace
@@ -120,7 +137,8 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
     const std::size_t index = bands[job];
     const Box& area = damage.bands()[index];
     const Surface surface = surfaceOver(w.image, area);
-    Brush(surface.get(), area, quality, BandJob{index, quality}).paintScreen(*root);
+    const BandJob keeper(index, quality);
+    Brush(surface.get(), area, quality, &keeper).paintScreen(*root);
   });
   return touched;
 }

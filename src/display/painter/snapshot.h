@@ -12,7 +12,8 @@ namespace dollvane::display {
 
 class Clip;
 class Stage;
-struct Bitmap;
+class Bitmap;
+struct Run;
 
 /// What one clip looked like on one frame, in the screen's pixels. A node never changes, so threads can paint it; and
 /// the next snapshot shares every node that would come out the same, so "unchanged" is "the same pointer".
@@ -41,6 +42,8 @@ struct Node {
   /// Where the bitmap's pixels go to show this node: nowhere else than where they are, unless they were painted for a
   /// node that this one moved on from.
   mutable Point bitmapAt;
+  /// The kept pixels of it and of the siblings after it, if the painter chose to keep those together.
+  mutable std::shared_ptr<Run> run;
 
   bool standsFor(std::uint64_t id, Role as) const { return clip == id && role == as; }
 };
