@@ -149,6 +149,18 @@ TEST_F(Painting, TheSiblingsOfATurningWheelAreKeptTogetherAsTheyWere) {
   }
 }
 
+TEST_F(Painting, WhatComesBackToHowItLookedIsShownAsItWas) {
+  painter.paint(stage);
+  for (int step = 0; step < 9; ++step) {
+    // Two looks take turns, and now and then one is a little different.
+    stage["toy1"].setRotation(step % 2 * 30);
+    stage["toy2"].setScale(step % 2 ? 0.5 : 1, 1);
+    stage["toy2.label"].setText(step == 6 ? "Other" : "Toy 2");
+    painter.paint(stage);
+    ASSERT_LE(fromPlain(painter), 4) << "step " << step;
+  }
+}
+
 TEST_F(Painting, AbsurdNumbersSpoilNothingElse) {
   stage["toy1"].hide();
   const Image without = plain.paint(stage);

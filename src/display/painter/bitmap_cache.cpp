@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
 
 namespace dollvane::display {
 namespace {
@@ -11,6 +12,11 @@ namespace {
 /// Below this cost, painting is about as fast as copying.
 constexpr int kWorthKeeping = 24;
 constexpr std::size_t kScreensKept = 8;
+/// Below this cost, a look is not worth remembering.
+constexpr int kWorthRemembering = 200;
+constexpr std::size_t kMostMemories = 512;
+/// What only the memories keep, for nodes that are gone.
+constexpr std::size_t kScreensRemembered = 1;
 
 std::size_t bytesOf(const Box& box) { return static_cast<std::size_t>(box.width() * box.height()) * 4; }
 
@@ -98,6 +104,7 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
 
   std::vector<Wish> wishes;
   visit(root, number, damage, snap, wishes);
+  for (NodePtr& node : std::exchange(recalled_, {})) held.push_back({std::move(node)});
   if (wishes.empty() && held.empty()) return choice;
 
   for (const auto& [holder, row] : holders_) {
@@ -107,18 +114,51 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
   std::sort(held.begin(), held.end(), [&](auto& a, auto& b) { return lastUsed(a) > lastUsed(b); });
   std::sort(wishes.begin(), wishes.end(), [](auto& a, auto& b) { return a.cost > b.cost; });
 
-  const std::size_t bound = kScreensKept * bytesOf(damage.band(0)) * damage.bands().size();
+  // What the nodes hold, and then what only the memories do, which goes first.
   std::size_t total = 0;
   std::set<const Bitmap*> counted;
   for (const Holding& holding : held) {
     total += counted.insert(holding.bitmap()).second ? holding.bitmap()->bytes() : 0;
   }
+  std::vector<Memory*> remembering;
+  for (auto& [look, memory] : memories_) {
+    if (memory.bitmap && counted.insert(memory.bitmap.get()).second) {
+      total += memory.bitmap->bytes();
+      remembering.push_back(&memory);
+    }
+  }
+  std::sort(remembering.begin(), remembering.end(),
+            [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
+  const std::size_t screen = bytesOf(damage.screen());
+  std::size_t remembered = 0;
+  for (const Memory* memory : remembering) remembered += memory->bitmap->bytes();
+  for (; remembered > kScreensRemembered * screen; remembering.pop_back()) {
+    remembered -= remembering.back()->bitmap->bytes();
+    total -= remembering.back()->bitmap->bytes();
+    remembering.back()->forgetBitmap();
+  }
+  const auto forgetBitmapOf = [&](const Holding& holding) {
+    const auto memory = memories_.find(holding.node->look.first);
+    if (memory != memories_.end() && memory->second.bitmap.get() == holding.bitmap()) memory->second.forgetBitmap();
+    holding.drop();
+  };
+
+  const std::size_t bound = kScreensKept * screen;
   holders_.clear();
-  for (const auto& [holding, siblings, bounds, cost] : wishes) {
+  for (const auto& [holding, siblings, bounds, cost, remembered] : wishes) {
     const std::size_t needed = bytesOf(bounds);
-    for (; total + needed > bound && !held.empty() && lastUsed(held.back()) != number; held.pop_back()) {
+    for (; total + needed > bound && !remembering.empty(); remembering.pop_back()) {
+      total -= remembering.back()->bitmap->bytes();
+      remembering.back()->forgetBitmap();
+    }
+    // A row that is given a new bitmap can be in `held` still, and then its old one is gone already.
+    const auto canDrop = [&] {
+      while (!held.empty() && !held.back().bitmap()) held.pop_back();
+      return !held.empty() && lastUsed(held.back()) != number;
+    };
+    for (; total + needed > bound && canDrop(); held.pop_back()) {
       total -= held.back().bitmap()->bytes();
-      held.back().drop();
+      forgetBitmapOf(held.back());
     }
     if (total + needed > bound) continue;
     const Node& node = *holding.node;
@@ -126,6 +166,11 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
       node.bitmap = std::make_shared<Bitmap>(bounds, damage.bands().size(), number);
       node.bitmapAt = {};
       if (node.moved) choice.toComplete.push_back(holding.node);
+      if (remembered) {
+        Memory& memory = memories_.at(node.look.first);
+        memory.bitmap = node.bitmap;
+        gatherArt(node, memory.art);
+      }
     } else {
       const auto first =
           static_cast<std::size_t>(std::find(siblings->begin(), siblings->end(), holding.node) - siblings->begin());
@@ -134,7 +179,10 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
     holders_.emplace_back(holding.node, holding.row);
     total += needed;
   }
-  for (const Holding& holding : held) holders_.emplace_back(holding.node, holding.row);
+  for (const Holding& holding : held) {
+    if (holding.bitmap()) holders_.emplace_back(holding.node, holding.row);
+  }
+  forget(kMostMemories);
   return choice;
 }
 
@@ -152,6 +200,7 @@ void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage&
   if ((node->born != number || moving) && !wrapper) {
     return wishes.push_back({{node}, nullptr, node->bounds, node->cost});
   }
+  if (!wrapper && !node->moved && recall(node, number, wishes)) return;
   visitChildren(*node, number, damage, snap, wishes);
 }
 
@@ -182,9 +231,42 @@ void BitmapCache::visitChildren(const Node& node, std::uint64_t number, const Da
   }
 }
 
+bool BitmapCache::recall(const NodePtr& node, std::uint64_t number, std::vector<Wish>& wishes) {
+  if (node->cost < kWorthRemembering) return false;
+  const auto [found, added] = memories_.try_emplace(node->look.first, Memory{node->look, node->bounds, number});
+  Memory& memory = found->second;
+  if (added) return false;
+  if (memory.look != node->look || memory.bounds != node->bounds) {
+    memory = {node->look, node->bounds, number};
+    return false;
+  }
+  memory.lastSeen = number;
+  // The second time, the bitmap is painted from the node itself, and from then on the art that it shows stays alive.
+  if (!memory.bitmap) {
+    wishes.push_back({{node}, nullptr, node->bounds, node->cost, true});
+    return true;
+  }
+  node->bitmap = memory.bitmap;
+  node->bitmap->lastUsed = number;
+  recalled_.push_back(node);
+  return true;
+}
+
+void BitmapCache::forget(std::size_t bound) {
+  if (memories_.size() <= bound) return;
+  std::vector<std::uint64_t> seen;
+  for (const auto& [look, memory] : memories_) seen.push_back(memory.lastSeen);
+  std::nth_element(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 2), seen.end());
+  const std::uint64_t recent = seen[seen.size() / 2];
+  std::erase_if(memories_, [&](const auto& entry) { return entry.second.lastSeen < recent; });
+}
+
 std::size_t BitmapCache::bytes() const {
   std::set<const Bitmap*> counted;
   std::size_t total = 0;
+  for (const auto& [look, memory] : memories_) {
+    if (memory.bitmap && counted.insert(memory.bitmap.get()).second) total += memory.bitmap->bytes();
+  }
   for (const auto& [holder, row] : holders_) {
     const NodePtr node = holder.lock();
     const Bitmap* bitmap = node ? Holding{node, row}.bitmap() : nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "display/painter/brush.h"
@@ -55,7 +56,8 @@ struct Run {
 };
 
 /// Decides which nodes are kept as bitmaps: the largest subtrees that did not change, yet have to be painted again, and
-/// those that only moved; and where a node changed, the rows of its children that did not.
+/// those that only moved; and where a node changed, the rows of its children that did not. It remembers how changing
+/// nodes looked, and when one looks as it did before, keeps its bitmap for when it looks so again.
 class BitmapCache {
  public:
   struct Choice {
@@ -85,13 +87,33 @@ class BitmapCache {
     const std::vector<NodePtr>* siblings;
     Box bounds;
     int cost;
+    bool remembered = false;  ///< It looks as a node looked before, whose bitmap is then kept for the next time.
   };
+  /// How a node looked once. When a later one looked the same, it keeps that one's bitmap, and the art that it shows.
+  struct Memory {
+    Node::Look look;
+    Box bounds;
+    std::uint64_t lastSeen;
+    std::shared_ptr<Bitmap> bitmap;
+    std::vector<std::shared_ptr<const void>> art;
+
+    void forgetBitmap() {
+      bitmap.reset();
+      art.clear();
+    }
+  };
+
+  /// Whether the node, which has just changed, is shown from the bitmap of one that looked the same.
+  bool recall(const NodePtr& node, std::uint64_t number, std::vector<Wish>& wishes);
+  void forget(std::size_t bound);
 
   void visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap, std::vector<Wish>& wishes);
   void visitChildren(const Node& node, std::uint64_t number, const Damage& damage, bool snap,
                      std::vector<Wish>& wishes);
 
   std::vector<std::pair<std::weak_ptr<const Node>, std::size_t>> holders_;
+  std::vector<NodePtr> recalled_;
+  std::unordered_map<std::uint64_t, Memory> memories_;
 };
 
 /// Where a node's bitmap is shown: the whole pixel nearest to where the node is.

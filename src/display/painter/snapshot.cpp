@@ -1,5 +1,6 @@
 #include "display/painter/snapshot.h"
 
+#include <bit>
 #include <cmath>
 
 #include "display/stage.h"
@@ -51,7 +52,41 @@ void adopt(Node& parent, NodePtr child) {
   parent.children.push_back(std::move(child));
 }
 
+/// Mixes one more value into both halves of a look, each its own way.
+void mix(Node::Look& look, std::uint64_t value) {
+  look.first = (look.first ^ value) * 0x100000001B3 + 0x9E3779B97F4A7C15;
+  look.second = std::rotl(look.second + value * 0xC2B2AE3D27D4EB4F, 31) * 0x165667B19E3779F9;
+}
+
+Node::Look lookOf(const Node& node) {
+  Node::Look look{static_cast<std::uint64_t>(node.role), ~static_cast<std::uint64_t>(node.role)};
+  for (const double value :
+       {node.matrix.a, node.matrix.b, node.matrix.c, node.matrix.d, node.matrix.tx, node.matrix.ty, node.tint.kept,
+        node.tint.added.red, node.tint.added.green, node.tint.added.blue, node.alpha}) {
+    mix(look, std::bit_cast<std::uint64_t>(value));
+  }
+  mix(look, reinterpret_cast<std::uintptr_t>(node.picture.get()));
+  mix(look, reinterpret_cast<std::uintptr_t>(node.stencil.get()));
+  for (const Node* part : {node.mask.get()}) {
+    if (part) mix(look, part->look.first), mix(look, part->look.second);
+  }
+  for (const NodePtr& child : node.children) mix(look, child->look.first), mix(look, child->look.second);
+  return look;
+}
+
 }  // namespace
+
+void gatherArt(const Node& node, std::vector<std::shared_ptr<const void>>& art) {
+  if (node.picture) art.push_back(node.picture);
+  if (node.stencil) art.push_back(node.stencil);
+  if (node.mask) gatherArt(*node.mask, art);
+  for (const NodePtr& child : node.children) gatherArt(*child, art);
+}
+
+NodePtr Camera::made(Node&& node) {
+  node.look = lookOf(node);
+  return std::make_shared<Node>(std::move(node));
+}
 
 NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
   ++number_;
@@ -69,7 +104,7 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
 
   Node node{clip.id(), Node::Role::Clip, clip.revision(), number_, matrix, tint, clip.alpha()};
   node.stencil = clip.symbol().stencil;
-  if (!drawable(matrix, node.stencil ? node.stencil->bounds : Box{})) return std::make_shared<Node>(node);
+  if (!drawable(matrix, node.stencil ? node.stencil->bounds : Box{})) return made(std::move(node));
 
   // It has moved, and no more, if each of its children is the one before it in that place, moved as far.
   std::optional<Point> shift;
@@ -102,14 +137,14 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
     node.moved = shift;
     return carryOn(std::move(node), *previous);
   }
-  return std::make_shared<Node>(std::move(node));
+  return made(std::move(node));
 }
 
 NodePtr Camera::carryOn(Node&& node, const Node& previous) {
-  if (!previous.bitmap) return std::make_shared<Node>(std::move(node));
+  if (!previous.bitmap) return made(std::move(node));
   node.bitmap = previous.bitmap;
   node.bitmapAt = {previous.bitmapAt.x + node.moved->x, previous.bitmapAt.y + node.moved->y};
-  return carried_.emplace_back(std::make_shared<Node>(std::move(node)));
+  return carried_.emplace_back(made(std::move(node)));
 }
 
 NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous) {
@@ -126,7 +161,7 @@ NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& pr
     node.moved = content->moved;
     return carryOn(std::move(node), *previous);
   }
-  return std::make_shared<Node>(std::move(node));
+  return made(std::move(node));
 }
 
 NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous) {
@@ -144,7 +179,7 @@ NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& p
             .cost = picture->cost(),
             .picture = picture,
             .moved = same ? shiftBetween(previous->matrix, matrix) : std::nullopt};
-  return node.moved ? carryOn(std::move(node), *previous) : std::make_shared<Node>(std::move(node));
+  return node.moved ? carryOn(std::move(node), *previous) : made(std::move(node));
 }
 
 }  // namespace dollvane::display

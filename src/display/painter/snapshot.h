@@ -34,6 +34,12 @@ struct Node {
   std::shared_ptr<const Stencil> stencil;
   std::shared_ptr<const Node> mask;
 
+  /// The same for nodes that look the same, and as good as never for others as long as the art that they show is alive.
+  struct Look {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    bool operator==(const Look&) const = default;
+  } look;
   /// Set when it is the node that it replaced, moved by this many pixels and otherwise the same.
   std::optional<Point> moved;
 
@@ -50,6 +56,9 @@ struct Node {
 
 using NodePtr = std::shared_ptr<const Node>;
 
+/// Adds the pictures and stencils that the node shows, which keeps them alive, and so its look unique.
+void gatherArt(const Node& node, std::vector<std::shared_ptr<const void>>& art);
+
 /// Takes snapshots of a stage.
 class Camera {
  public:
@@ -64,6 +73,7 @@ class Camera {
   NodePtr ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr carryOn(Node&& node, const Node& previous);
+  static NodePtr made(Node&& node);
 
   Typesetter typesetter_;
   Box screen_;
