@@ -133,17 +133,21 @@ TEST_F(Painting, WhatMovesByFractionsWhileTouchedIsSnappedAndThenPaintedWhereItI
 }
 
 TEST_F(Painting, TheSiblingsOfATurningWheelAreKeptTogetherAsTheyWere) {
-  for (Clip* toy : {&stage["toy1"], &stage["toy2"]}) {
-    toy->stop();
-    (*toy)["wheel"].play();
-  }
+  write("cart.svg", R"svg(<g data-name="cart" transform="translate(250 400)">
+    <rect data-name="bed" x="-200" y="-60" width="400" height="120" rx="30" fill="#0a9" stroke="#402" stroke-width="8"/>
+    <circle data-name="lamp" cx="-120" r="50" fill="#fc4" stroke="black" stroke-width="3"/>
+    <g data-name="wheel"><path d="M-99,-9H99V9H-99ZM-9,-99V99H9V-99Z" fill="#f66" stroke="black"/></g>
+    <rect data-name="flag" x="60" y="-90" width="120" height="70" fill="#acf" stroke="white" stroke-width="5"/>
+    <text data-name="label" font-size="40" y="40" text-anchor="middle">Cart</text>
+  </g>)svg");
+  stage.open("cart.svg");
   painter.paint(stage);
   for (int frame = 0; frame < 12; ++frame) {
-    stage.tick();
+    stage["cart.wheel"].setRotation(frame * 7);
     // What lies beside the wheel changes now and then, and so does the order.
-    if (frame == 4) stage["toy1.label"].setText("Wheel");
-    if (frame == 7) stage["toy2.body"].bringToFront();
-    if (frame == 9) stage["toy1.stripes"].setAlpha(0.3);
+    if (frame == 5) stage["cart.label"].setText("Wheel");
+    if (frame == 8) stage["cart.bed"].bringToFront();
+    if (frame == 10) stage["cart.lamp"].setAlpha(0.3);
     painter.paint(stage);
     ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
   }

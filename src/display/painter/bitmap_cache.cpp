@@ -103,6 +103,7 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
   }
 
   std::vector<Wish> wishes;
+  rowsBefore_ = std::exchange(rowsNow_, {});
   visit(root, number, damage, snap, wishes);
   for (NodePtr& node : std::exchange(recalled_, {})) held.push_back({std::move(node)});
   if (wishes.empty() && held.empty()) return choice;
@@ -212,22 +213,29 @@ void BitmapCache::visitChildren(const Node& node, std::uint64_t number, const Da
     std::size_t end = i;
     Box bounds;
     int cost = 0;
+    std::size_t area = 0;
     for (; end < children.size() && children[end]->born != number; ++end) {
       bounds = bounds.with(children[end]->bounds);
       cost += children[end]->cost;
+      area += bytesOf(children[end]->bounds);
     }
-    if (end - i < 2 || cost < kWorthKeeping || !damage.touches(bounds)) {
-      for (const std::size_t last = std::max(end, i + 1); i < last; ++i)
-        visit(children[i], number, damage, snap, wishes);
+    // A row is kept only once it stood two frames running, and when its siblings lie together rather than far apart:
+    // each strip of its bitmap is painted whole, however little of it a band needs.
+    const bool row = end - i >= 2 && cost >= kWorthKeeping && bytesOf(bounds) <= 2 * area && damage.touches(bounds);
+    const Run* run = children[i]->run.get();
+    if (row && run && run->members.size() == end - i && run->startsAt(children, i)) {
+      children[i]->run->bitmap.lastUsed = number;
+      i = end;
       continue;
     }
-    const Run* run = children[i]->run.get();
-    if (run && run->members.size() == end - i && run->startsAt(children, i)) {
-      children[i]->run->bitmap.lastUsed = number;
-    } else {
+    if (row) rowsNow_[children[i].get()] = end - i;
+    const auto before = rowsBefore_.find(children[i].get());
+    if (row && before != rowsBefore_.end() && before->second == end - i) {
       wishes.push_back({{children[i], end - i}, &children, bounds, cost});
+      i = end;
+      continue;
     }
-    i = end;
+    for (const std::size_t last = std::max(end, i + 1); i < last; ++i) visit(children[i], number, damage, snap, wishes);
   }
 }
 

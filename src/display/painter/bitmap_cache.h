@@ -113,6 +113,10 @@ class BitmapCache {
 
   std::vector<std::pair<std::weak_ptr<const Node>, std::size_t>> holders_;
   std::vector<NodePtr> recalled_;
+  /// The rows of siblings that could have been kept, by their first, with their length: those of the last snapshot
+  /// and of this one.
+  std::unordered_map<const Node*, std::size_t> rowsBefore_;
+  std::unordered_map<const Node*, std::size_t> rowsNow_;
   std::unordered_map<std::uint64_t, Memory> memories_;
 };
 
