@@ -18,7 +18,9 @@ constexpr std::size_t kMostMemories = 512;
 /// What only the memories keep, for nodes that are gone.
 constexpr std::size_t kScreensRemembered = 1;
 
-std::size_t bytesOf(const Box& box) { return static_cast<std::size_t>(box.width() * box.height()) * 4; }
+std::size_t bytesOf(const Box& box) {
+  return box.empty() ? 0 : static_cast<std::size_t>(box.width() * box.height()) * 4;
+}
 
 bool wholePixels(Point shift) {
   constexpr double kNear = 1e-6;
