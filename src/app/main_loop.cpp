@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "app/game.h"
-#include "display/art_library.h"
 #include "display/painter.h"
 #include "platform/desktop/desktop_platform.h"
 
@@ -22,11 +21,9 @@ Clock::duration tickLength(int frameRate) {
 
 platform::PixelView viewOf(const display::Image& image) { return {image.pixels.data(), {image.width, image.height}}; }
 
-/// Time that is left over reads art ahead, a file at a time, so that a tap waits for one file at most.
 void handleInputUntil(Clock::time_point deadline, Game& game, platform::Input& input) {
   do {
     while (const auto event = input.next()) game.handle(*event);
-    if (Clock::now() < deadline && game.stage().art().readAhead()) continue;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     input.wait(std::max(0, static_cast<int>(left)));
   } while (Clock::now() < deadline);

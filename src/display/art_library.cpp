@@ -3,7 +3,6 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include "display/art/drawing.h"
@@ -47,9 +46,6 @@ struct ArtLibrary::Contents {
   std::map<std::string, Symbol> symbols;
   std::map<std::string, Folder> folders;
   std::optional<PhraseTable> phrases;
-  /// For each folder that items were asked from, the first way in which they were.
-  std::map<std::string, ItemSource> asked;
-  std::set<std::pair<std::string, int>> unreadable;
 
   Folder& folder(const std::string& name) {
     const auto known = folders.find(name);
@@ -100,7 +96,6 @@ std::string ArtLibrary::itemName(const std::string& folder, int number) {
 
 std::shared_ptr<const Picture> ArtLibrary::item(const ItemSource& source, int number) {
   Folder& items = contents_->folder(source.folder);
-  contents_->asked.try_emplace(source.folder, source);
   const auto found = items.find(items.contains(number) ? number : source.fallback);
   if (found == items.end()) return nullptr;
 
@@ -108,25 +103,6 @@ std::shared_ptr<const Picture> ArtLibrary::item(const ItemSource& source, int nu
   auto& picture = item.selections[{source.piece, source.layer}];
   if (!picture) picture = std::make_shared<Picture>(contents_->read(item, source));
   return picture->bounds().empty() ? nullptr : picture;
-}
-
-bool ArtLibrary::readAhead() {
-  for (const auto& [name, source] : contents_->asked) {
-    for (auto& [number, item] : contents_->folder(name)) {
-      const bool whole = source.piece.empty() && source.layer.empty();
-      if ((whole ? item.selections.contains({}) : item.drawing.has_value()) ||
-          contents_->unreadable.contains({name, number})) {
-        continue;
-      }
-      try {
-        item.selections[{source.piece, source.layer}] = std::make_shared<Picture>(contents_->read(item, source));
-      } catch (const ArtError&) {
-        contents_->unreadable.emplace(name, number);
-      }
-      return true;
-    }
-  }
-  return false;
 }
 
 Phrase ArtLibrary::phrase(std::string_view key, int language) {

@@ -36,10 +36,6 @@ class ArtLibrary {
   /// A row of phrases.tsv in a language counted from 1. An empty cell, or an unknown language, gives the first.
   Phrase phrase(std::string_view key, int language);
 
-  /// Reads one more item, ahead of its being asked for, of a folder that items have been asked for from, as they were
-  /// asked for. False when there is none left; an item whose file is wrong is left to be blamed when it is asked for.
-  bool readAhead();
-
   /// How many files have been parsed so far.
   int filesRead() const;
 

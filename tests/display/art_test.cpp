@@ -83,30 +83,6 @@ TEST(Art, AnItemKeepsAllThatItsFileSaidOnceTheFileIsLetGo) {
   EXPECT_NE(PlainPainter().paint(sketch.stage).pixels.front(), 0u);
 }
 
-TEST(Art, ReadingAheadReadsTheItemsOfTheFoldersAskedFromAsTheyWereAskedFor) {
-  tests::Sketch sketch;
-  for (const char* name : {"hats/01-cap", "hats/02-bow", "hats/03-hood", "socks/01-blue", "socks/02-red"}) {
-    sketch.write(std::string(name) + ".svg", R"svg(<rect class="c1" width="9" height="9"/>)svg");
-  }
-  sketch.write("hats/04-broken.svg", "<rect class='c1' fill='pinkish'/>");
-  Clip& root = sketch.open(R"svg(<g data-name="hat" data-items="hats" data-layers="c1"/>
-                                 <g data-name="sock" data-items="socks"/>)svg");
-  root["hat.c1"].gotoAndStop(1);
-  ASSERT_NE(root["hat.c1"].picture(), nullptr);
-  const int opened = sketch.art.filesRead();
-
-  int reads = 0;
-  while (sketch.art.readAhead()) ASSERT_LT(++reads, 10);
-  EXPECT_EQ(reads, 3) << "the bow, the hood and the broken one, but no sock";
-  EXPECT_EQ(sketch.art.filesRead(), opened + 3);
-
-  root["hat.c1"].gotoAndStop(3);
-  EXPECT_NE(root["hat.c1"].picture(), nullptr);
-  EXPECT_EQ(sketch.art.filesRead(), opened + 3);
-  root["hat.c1"].gotoAndStop(4);
-  EXPECT_THROW(root["hat.c1"].picture(), ArtError);
-}
-
 void readWhole(ArtLibrary& art, const Symbol& symbol, std::set<const Symbol*>& read) {
   if (!read.insert(&symbol).second) return;
   if (symbol.text && !symbol.text->phrase.empty()) art.phrase(symbol.text->phrase, 1);

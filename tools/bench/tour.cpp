@@ -10,7 +10,6 @@
 
 #include "bench/figure.h"
 #include "bench/own_process.h"
-#include "display/art_library.h"
 #include "play/aim.h"
 #include "play/script.h"
 
@@ -42,8 +41,6 @@ class Tourist {
   Tourist() {
     play::runScript(player_, "newgame");
     player_.look();
-    // The game reads art ahead in the time that its frames leave over, as it does while a player looks at the home.
-    while (player_.stage().art().readAhead()) continue;
   }
 
   void tour() {
