@@ -1,8 +1,11 @@
 #include "display/painter/bitmap_cache.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <set>
 #include <utility>
 
@@ -22,6 +25,16 @@ std::size_t bytesOf(const Box& box) {
   return box.empty() ? 0 : static_cast<std::size_t>(box.width() * box.height()) * 4;
 }
 
+/// Bitmaps as large as this are mapped from the system.
+constexpr std::size_t kMappedFrom = 64 << 10;
+
+std::uint32_t* allocate(std::size_t bytes) {
+  if (bytes < kMappedFrom) return new std::uint32_t[bytes / 4];
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<std::uint32_t*>(pixels);
+}
+
 bool wholePixels(Point shift) {
   constexpr double kNear = 1e-6;
   return std::abs(shift.x - std::round(shift.x)) < kNear && std::abs(shift.y - std::round(shift.y)) < kNear;
@@ -38,8 +51,12 @@ bool canShow(const Node& node, const Box& screen, bool snap) {
 
 }  // namespace
 
+void Bitmap::Unmap::operator()(std::uint32_t* pixels) const {
+  bytes < kMappedFrom ? delete[] pixels : static_cast<void>(munmap(pixels, bytes));
+}
+
 Bitmap::Bitmap(const Box& area, std::size_t bands, std::uint64_t number)
-    : lastUsed(number), area_(area), bytes_(bytesOf(area)), pixels_(new std::uint32_t[bytes_ / 4]), strips_(bands) {}
+    : lastUsed(number), area_(area), bytes_(bytesOf(area)), pixels_(allocate(bytes_), Unmap{bytes_}), strips_(bands) {}
 
 std::size_t Bitmap::firstBand() const { return static_cast<std::size_t>(area_.top) / kBandHeight; }
 

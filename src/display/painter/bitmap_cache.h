@@ -38,7 +38,13 @@ class Bitmap {
  private:
   Box area_;
   std::size_t bytes_;
-  std::unique_ptr<std::uint32_t[]> pixels_;
+  struct Unmap {
+    std::size_t bytes;
+    void operator()(std::uint32_t* pixels) const;
+  };
+  /// A large one is mapped from the system, so that it is given back whole when the bitmap goes, and leaves no hole in
+  /// the heap that only bitmaps of its size could fill.
+  std::unique_ptr<std::uint32_t[], Unmap> pixels_;
   std::vector<Surface> strips_;
   Surface whole_;
 };
