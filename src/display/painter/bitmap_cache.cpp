@@ -18,6 +18,7 @@ constexpr std::size_t kScreensKept = 8;
 /// Below this cost, a look is not worth remembering.
 constexpr int kWorthRemembering = 200;
 constexpr std::size_t kMostMemories = 512;
+constexpr int kTimesBeforeKept = 3;
 /// What only the memories keep, for nodes that are gone.
 constexpr std::size_t kScreensRemembered = 1;
 
@@ -268,11 +269,15 @@ bool BitmapCache::recall(const NodePtr& node, std::uint64_t number, std::vector<
     return false;
   }
   memory.lastSeen = number;
-  // The second time, the bitmap is painted from the node itself, and from then on the art that it shows stays alive.
+  if (memory.futile) return false;
+  // A look that came back once may not again. The third time, the bitmap is painted from the node itself, and from
+  // then on the art that it shows stays alive.
+  if (!memory.bitmap && ++memory.times < kTimesBeforeKept) return false;
   if (!memory.bitmap) {
     wishes.push_back({{node}, nullptr, node->bounds, node->cost, true});
     return true;
   }
+  memory.shown = true;
   node->bitmap = memory.bitmap;
   node->bitmap->lastUsed = number;
   recalled_.push_back(node);

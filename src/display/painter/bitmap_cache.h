@@ -100,12 +100,17 @@ class BitmapCache {
     Node::Look look;
     Box bounds;
     std::uint64_t lastSeen;
+    int times = 1;
     std::shared_ptr<Bitmap> bitmap;
     std::vector<std::shared_ptr<const void>> art;
+    bool shown = false;   ///< Its bitmap has been shown for a later node.
+    bool futile = false;  ///< Its bitmap went before it was shown, and it gets no other.
 
     void forgetBitmap() {
+      futile = futile || (bitmap && !shown);
       bitmap.reset();
       art.clear();
+      shown = false;
     }
   };
 
