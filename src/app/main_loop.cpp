@@ -34,7 +34,7 @@ void handleInputUntil(Clock::time_point deadline, Game& game, platform::Input& i
 
 void runMainLoop(Game& game, platform::DesktopPlatform& desktop) {
   platform::Window& window = desktop.screen();
-  display::Painter painter;
+  display::Painter painter(display::Painter::Moves::snapWhileTouched);
   for (Clock::time_point nextTick = Clock::now(); !window.exiting();) {
     const auto changed = painter.paint(game.stage(), window.quality());
     window.present(viewOf(painter.image()), changed);

@@ -52,9 +52,22 @@ struct ArtLibrary::Contents {
     return known != folders.end() ? known->second : folders[name] = listFolder(documents.folder(), name);
   }
 
+  /// An item's file is needed only while it is read, as its picture or drawing keeps all that it says; unless a
+  /// symbol opened it, whose clips may still read from it.
   Picture read(Item& item, const ItemSource& source) {
-    if (source.piece.empty() && source.layer.empty()) return readPicture(documents.find(item.file));
-    if (!item.drawing) item.drawing.emplace(documents.find(item.file));
+    const bool opened = !documents.isOpen(item.file);
+    const auto done = [&] {
+      if (opened) documents.close(item.file);
+    };
+    if (source.piece.empty() && source.layer.empty()) {
+      Picture picture = readPicture(documents.find(item.file));
+      done();
+      return picture;
+    }
+    if (!item.drawing) {
+      item.drawing.emplace(documents.find(item.file));
+      done();
+    }
     return item.drawing->select(source.piece, source.layer);
   }
 };

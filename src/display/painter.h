@@ -27,7 +27,13 @@ using platform::PixelRect;
 /// bitmaps, and shares the work among threads.
 class Painter {
  public:
-  Painter();
+  /// How it shows a part of the picture that did not change but moved by a fraction of a pixel.
+  enum class Moves {
+    exact,             ///< Always where it is.
+    snapWhileTouched,  ///< While a finger is down, at the nearest whole pixel, and where it is once it rests.
+  };
+
+  explicit Painter(Moves moves = Moves::exact);
   ~Painter();
 
   /// Brings `image()` up to date, at the stage's screen size, and returns the rectangles that it touched.

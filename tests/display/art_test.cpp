@@ -61,6 +61,28 @@ TEST(Art, StackedLayersLookAsTheItemWasDrawn) {
   EXPECT_EQ(hat["c1"].picture(), nullptr);
 }
 
+TEST(Art, AnItemKeepsAllThatItsFileSaidOnceTheFileIsLetGo) {
+  tests::Sketch sketch;
+  sketch.write("hats/01-cap.svg", R"svg(<linearGradient id="shine"><stop stop-color="#f00"/></linearGradient>
+                                        <g id="brim"><rect class="c1" width="40" height="10" fill="url(#shine)"/></g>
+                                        <rect class="c2" y="20" width="40" height="10"/>)svg");
+  sketch.write("hats/02-bow.svg", R"svg(<g id="knot"><rect class="c1" width="9" height="9"/></g>)svg");
+  Clip& root = sketch.open(R"svg(<g data-name="hat" data-items="hats" data-layers="c1 c2"/>
+                                 <use data-name="knot" href="hats/02-bow.svg#knot"/>)svg");
+  const int opened = sketch.art.filesRead();
+  for (const auto& layer : root["hat"].children()) layer->gotoAndStop(1);
+  EXPECT_EQ(root["hat.c1"].picture()->shapes().front().fill->gradient->stops.front().colour, 0xFF0000);
+  EXPECT_NE(root["hat.c2"].picture(), nullptr);
+  EXPECT_EQ(sketch.art.filesRead(), opened + 1);
+
+  // The screen opened the bow's file, so reading the bow as an item leaves it open for the knot's clips.
+  for (const auto& layer : root["hat"].children()) layer->gotoAndStop(2);
+  EXPECT_NE(root["hat.c1"].picture(), nullptr);
+  EXPECT_EQ(sketch.art.filesRead(), opened + 1);
+  root["knot"].gotoAndStop(1);
+  EXPECT_NE(PlainPainter().paint(sketch.stage).pixels.front(), 0u);
+}
+
 void readWhole(ArtLibrary& art, const Symbol& symbol, std::set<const Symbol*>& read) {
   if (!read.insert(&symbol).second) return;
   if (symbol.text && !symbol.text->phrase.empty()) art.phrase(symbol.text->phrase, 1);

@@ -32,6 +32,13 @@ struct Painting : testing::Test, tests::Sketch {
     stage.fitTo({270, 500});
     open(kScene);
   }
+
+  /// Moves a clip by so many of the screen's pixels.
+  void shift(Clip& clip, Point by) {
+    clip.setPosition(clip.x() + by.x / stage.view().a, clip.y() + by.y / stage.view().d);
+  }
+  int fromPlain(const Painter& painter) { return tests::differingPixels(painter.image(), plain.paint(stage)); }
+
   Painter painter;
   PlainPainter plain;
 };
@@ -73,6 +80,89 @@ TEST_F(Painting, OnlyWhatChangedIsPainted) {
   for (const PixelRect& rect : painter.paint(stage)) area += rect.width * rect.height;
   EXPECT_GT(area, 0);
   EXPECT_LT(area, 80 * 40);
+}
+
+TEST_F(Painting, WhatMovesLooksAsIfPaintedAnew) {
+  struct Case {
+    const char* what;
+    Point step;
+    bool touched;
+  };
+  // By whole pixels a toy is shown from its bitmap, and by a fraction it is painted where it is unless a finger is
+  // down.
+  for (const auto& [what, step, touched] : {Case{"whole pixels", {19, -7}, false}, Case{"whole pixels", {-3, 11}, true},
+                                            Case{"a fraction", {3.4, 1.7}, false}}) {
+    Painter moving(Painter::Moves::snapWhileTouched);
+    touch(touched ? platform::TouchPhase::Press : platform::TouchPhase::Release, 1, 1);
+    moving.paint(stage);
+    for (int frame = 0; frame < 4; ++frame) {
+      shift(stage["toy1"], step);
+      shift(stage["toy3"], {-step.x, step.y});
+      moving.paint(stage);
+      ASSERT_LE(fromPlain(moving), 4) << what << ", frame " << frame;
+    }
+    stage["toy1.label"].setText("Moved");
+    moving.paint(stage);
+    EXPECT_LE(fromPlain(moving), 4) << what << ", after a change";
+  }
+}
+
+TEST_F(Painting, WhatMovesByFractionsWhileTouchedIsSnappedAndThenPaintedWhereItIs) {
+  Painter moving(Painter::Moves::snapWhileTouched);
+  Clip& toy = stage["toy1"];
+  const Point start{toy.x(), toy.y()};
+  const Point step{5.3, 2.6};
+  press(1, 1);
+  moving.paint(stage);
+  // The first step is painted anew; from then on the toy is shown from that bitmap, at the nearest whole pixel.
+  for (int frame = 1; frame <= 4; ++frame) {
+    toy.setPosition(start);
+    shift(toy, {step.x + std::round(step.x * (frame - 1)), step.y + std::round(step.y * (frame - 1))});
+    const Image snapped = plain.paint(stage);
+    toy.setPosition(start);
+    shift(toy, {step.x * frame, step.y * frame});
+    moving.paint(stage);
+    ASSERT_LE(tests::differingPixels(moving.image(), snapped), 4) << "frame " << frame;
+  }
+  EXPECT_GT(fromPlain(moving), 4);
+
+  touch(platform::TouchPhase::Release, 1, 1);
+  EXPECT_FALSE(moving.paint(stage).empty());
+  EXPECT_LE(fromPlain(moving), 4);
+  EXPECT_TRUE(moving.paint(stage).empty());
+}
+
+TEST_F(Painting, TheSiblingsOfATurningWheelAreKeptTogetherAsTheyWere) {
+  write("cart.svg", R"svg(<g data-name="cart" transform="translate(250 400)">
+    <rect data-name="bed" x="-200" y="-60" width="400" height="120" rx="30" fill="#0a9" stroke="#402" stroke-width="8"/>
+    <circle data-name="lamp" cx="-120" r="50" fill="#fc4" stroke="black" stroke-width="3"/>
+    <g data-name="wheel"><path d="M-99,-9H99V9H-99ZM-9,-99V99H9V-99Z" fill="#f66" stroke="black"/></g>
+    <rect data-name="flag" x="60" y="-90" width="120" height="70" fill="#acf" stroke="white" stroke-width="5"/>
+    <text data-name="label" font-size="40" y="40" text-anchor="middle">Cart</text>
+  </g>)svg");
+  stage.open("cart.svg");
+  painter.paint(stage);
+  for (int frame = 0; frame < 12; ++frame) {
+    stage["cart.wheel"].setRotation(frame * 7);
+    // What lies beside the wheel changes now and then, and so does the order.
+    if (frame == 5) stage["cart.label"].setText("Wheel");
+    if (frame == 8) stage["cart.bed"].bringToFront();
+    if (frame == 10) stage["cart.lamp"].setAlpha(0.3);
+    painter.paint(stage);
+    ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
+  }
+}
+
+TEST_F(Painting, WhatComesBackToHowItLookedIsShownAsItWas) {
+  painter.paint(stage);
+  for (int step = 0; step < 9; ++step) {
+    // Two looks take turns, and now and then one is a little different.
+    stage["toy1"].setRotation(step % 2 * 30);
+    stage["toy2"].setScale(step % 2 ? 0.5 : 1, 1);
+    stage["toy2.label"].setText(step == 6 ? "Other" : "Toy 2");
+    painter.paint(stage);
+    ASSERT_LE(fromPlain(painter), 4) << "step " << step;
+  }
 }
 
 TEST_F(Painting, AbsurdNumbersSpoilNothingElse) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <type_traits>
 
 #include "play/script.h"
 
@@ -10,13 +12,23 @@ namespace {
 
 constexpr int kFrames = 61;
 
+/// Each painter as the game has it.
+template <class Painter>
+std::unique_ptr<Painter> makePainter() {
+  if constexpr (std::is_same_v<Painter, display::Painter>) {
+    return std::make_unique<Painter>(display::Painter::Moves::snapWhileTouched);
+  } else {
+    return std::make_unique<Painter>();
+  }
+}
+
 template <class Painter>
 auto measureFrames(const std::string& script, const std::function<void(play::Player&, int)>& beforeFrame) {
   return [=](benchmark::State& state) {
     play::Player player({.device = {.screen = kScreen}});
     play::runScript(player, script);
-    Painter painter;
-    const auto paint = [&] { painter.paint(player.stage(), player.platform().screen().quality()); };
+    const std::unique_ptr<Painter> painter = makePainter<Painter>();
+    const auto paint = [&] { painter->paint(player.stage(), player.platform().screen().quality()); };
     paint();
 
     int frame = 0;

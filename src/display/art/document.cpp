@@ -52,6 +52,7 @@ Element Documents::find(std::string_view reference, const Element* asker) {
     std::ostringstream text;
     text << file.rdbuf();
     document = open_.emplace(name, std::make_unique<Document>(*this, name, text.str())).first;
+    ++filesRead_;
   }
 
   const Document& found = *document->second;

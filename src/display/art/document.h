@@ -60,12 +60,16 @@ class Documents {
   explicit Documents(std::string folder) : folder_(std::move(folder)) {}
 
   const std::string& folder() const { return folder_; }
-  int filesRead() const { return static_cast<int>(open_.size()); }
+  int filesRead() const { return filesRead_; }
   /// `reference` is relative to the art folder; a bad one is blamed on `asker`, if there is one.
   Element find(std::string_view reference, const Element* asker = nullptr);
+  bool isOpen(const std::string& name) const { return open_.contains(name); }
+  /// Lets go of a file that nothing needs any longer; its elements are then gone. Asked for again, it is read again.
+  void close(const std::string& name) { open_.erase(name); }
 
  private:
   std::string folder_;
+  int filesRead_ = 0;
   std::map<std::string, std::unique_ptr<Document>> open_;
 };
 

@@ -33,11 +33,14 @@ bool paintsOnce(const Picture& picture) {
 }  // namespace
 
 Surface surfaceOver(Image& image, const Box& area) {
-  std::uint32_t* corner = &image.pixels[static_cast<std::size_t>(area.top * image.width + area.left)];
-  return placedAt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(corner), CAIRO_FORMAT_ARGB32,
-                                                      static_cast<int>(area.width()), static_cast<int>(area.height()),
-                                                      image.width * 4),
-                  area);
+  return surfaceOver(&image.pixels[static_cast<std::size_t>(area.top * image.width + area.left)], image.width, area);
+}
+
+Surface surfaceOver(std::uint32_t* pixels, int stride, const Box& area) {
+  return placedAt(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                          static_cast<int>(area.width()), static_cast<int>(area.height()), stride * 4),
+      area);
 }
 
 Surface surfaceFor(const Box& area) {
@@ -46,8 +49,8 @@ Surface surfaceFor(const Box& area) {
       area);
 }
 
-Brush::Brush(cairo_surface_t* surface, const Box& area, platform::Quality quality, BitmapSource bitmaps)
-    : cr_(cairo_create(surface)), area_(area), bitmaps_(std::move(bitmaps)) {
+Brush::Brush(cairo_surface_t* surface, const Box& area, platform::Quality quality, const Keeper* keeper)
+    : cr_(cairo_create(surface)), area_(area), keeper_(keeper) {
   struct Care {
     cairo_antialias_t antialias;
     double tolerance;
@@ -73,9 +76,14 @@ void Brush::paintScreen(const Node& root) {
 void Brush::paint(const Node& node, double alpha) {
   if (!shareArea(node.bounds, area_)) return;
   alpha *= node.alpha;
-  if (!bitmaps_ || !node.bitmap) return paintContent(node, alpha);
+  if (!keeper_ || !node.bitmap) return paintContent(node, alpha);
+  lay(keeper_->bitmapOf(node), alpha);
+}
+
+void Brush::lay(const Kept& kept, double alpha) {
+  if (!kept.pixels) return;
   cairo_identity_matrix(cr_);
-  cairo_set_source_surface(cr_, bitmaps_(node), 0, 0);
+  cairo_set_source_surface(cr_, kept.pixels, kept.at.x, kept.at.y);
   cairo_paint_with_alpha(cr_, alpha);
 }
 
@@ -87,9 +95,28 @@ void Brush::paintContent(const Node& node, double alpha) {
   }
   const bool layered = node.mask || (alpha < 1 && node.children.size() > 1);
   if (layered) beginLayer(node.bounds);
-  for (const NodePtr& child : node.children) paint(*child, layered ? 1 : alpha);
+  paintChildren(node.children, 0, node.children.size(), layered ? 1 : alpha, true);
   if (layered) endLayer(alpha, node.mask.get());
   if (node.stencil) cairo_restore(cr_);
+}
+
+void Brush::paintChildren(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, double alpha) {
+  paintChildren(children, first, count, alpha, false);
+}
+
+void Brush::paintChildren(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, double alpha,
+                          bool asAWhole) {
+  for (std::size_t i = first; i < first + count;) {
+    Kept kept{};
+    const bool tryRun = keeper_ && children[i]->run && (asAWhole || i != first);
+    const std::size_t together = tryRun ? keeper_->runAt(children, i, area_, kept) : 0;
+    if (together == 0 || together > first + count - i) {
+      paint(*children[i++], alpha);
+      continue;
+    }
+    lay(kept, alpha);
+    i += together;
+  }
 }
 
 void Brush::paintPicture(const Picture& picture, const Node& node, double alpha) {

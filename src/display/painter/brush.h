@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include <functional>
+#include <vector>
 
 #include "display/painter.h"
 #include "display/painter/snapshot.h"
@@ -16,16 +16,34 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
 /// A surface over part of an image, which takes the image's own coordinates.
 Surface surfaceOver(Image& image, const Box& area);
+/// A surface over pixels that show `area`, starting at its top left corner, with rows `stride` pixels apart.
+Surface surfaceOver(std::uint32_t* pixels, int stride, const Box& area);
 /// A new transparent surface for part of the screen, which takes the screen's coordinates.
 Surface surfaceFor(const Box& area);
 
 /// Paints nodes onto one area of one surface. It belongs to one thread.
 class Brush {
  public:
-  /// Gives the kept pixels of a node that has a bitmap, which cover at least the brush's area of it.
-  using BitmapSource = std::function<cairo_surface_t*(const Node&)>;
+  /// Kept pixels, and where they go on the screen.
+  struct Kept {
+    cairo_surface_t* pixels;
+    Point at;
+  };
+  /// Gives the pixels that the painter keeps, which cover at least the brush's area of what they show.
+  class Keeper {
+   public:
+    /// Those of a node that has a bitmap.
+    virtual Kept bitmapOf(const Node& node) const = 0;
+    /// How many of the children from `index` on are kept together, if any, and their pixels, which are null if they lie
+    /// outside `area`.
+    virtual std::size_t runAt(const std::vector<NodePtr>& children, std::size_t index, const Box& area,
+                              Kept& kept) const = 0;
 
-  Brush(cairo_surface_t* surface, const Box& area, platform::Quality quality, BitmapSource bitmaps = nullptr);
+   protected:
+    ~Keeper() = default;
+  };
+
+  Brush(cairo_surface_t* surface, const Box& area, platform::Quality quality, const Keeper* keeper = nullptr);
   ~Brush();
   Brush(const Brush&) = delete;
 
@@ -33,9 +51,15 @@ class Brush {
   void paintScreen(const Node& root);
   /// Paints the node without its own opacity, and not from its own bitmap.
   void paintContent(const Node& node, double alpha = 1);
+  /// Paints `count` of the children from `first` on, as their parent would, but not from the bitmap of those very
+  /// children together.
+  void paintChildren(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, double alpha = 1);
 
  private:
   void paint(const Node& node, double alpha);
+  void lay(const Kept& kept, double alpha);
+  void paintChildren(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, double alpha,
+                     bool asAWhole);
   void paintPicture(const Picture& picture, const Node& node, double alpha);
   void paintShape(const Shape& shape, const Node& node, double alpha);
   void setSource(const Paint& paint, const Tint& tint, double alpha);
@@ -47,7 +71,7 @@ class Brush {
 
   cairo_t* cr_;
   Box area_;
-  BitmapSource bitmaps_;
+  const Keeper* keeper_;
 };
 
 }  // namespace dollvane::display

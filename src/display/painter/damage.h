@@ -18,6 +18,7 @@ class Damage {
   /// Adds whatever differs between two snapshots of the same clip.
   void addChanges(const Node& before, const Node& after);
 
+  const Box& screen() const { return screen_; }
   const std::vector<Box>& bands() const { return bands_; }
   /// The whole of a band, damaged or not.
   Box band(std::size_t index) const;

@@ -1,6 +1,7 @@
 #include "display/painter.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "display/painter/bitmap_cache.h"
 #include "display/painter/workers.h"
@@ -19,20 +20,35 @@ bool resize(Image& image, platform::PixelSize size) {
 Box areaOf(const Image& image) { return {0, 0, 1.0 * image.width, 1.0 * image.height}; }
 
 /// Paints one band's damage, filling in that band's strips of the bitmaps on the way.
-struct BandJob {
-  std::size_t index;
-  Box band;
-  platform::Quality quality;
+class BandJob final : public Brush::Keeper {
+ public:
+  BandJob(std::size_t index, platform::Quality quality) : index_(index), quality_(quality) {}
 
-  cairo_surface_t* operator()(const Node& node) const {
-    Surface& strip = node.bitmap->strips[index];
-    if (!strip) {
-      const Box area = node.bounds.within(band);
-      strip = surfaceFor(area);
-      Brush(strip.get(), area, quality, *this).paintContent(node);
-    }
-    return strip.get();
+  Brush::Kept bitmapOf(const Node& node) const override {
+    Bitmap& bitmap = *node.bitmap;
+    if (bitmap.whole() && node.bitmapAt != Point{}) return {bitmap.whole(), placeOfBitmap(node)};
+    const auto paint = [&](cairo_surface_t* strip, const Box& area) {
+      Brush(strip, area, quality_, this).paintContent(node);
+    };
+    return {bitmap.strip(index_, paint), {}};
   }
+
+  std::size_t runAt(const std::vector<NodePtr>& children, std::size_t index, const Box& area,
+                    Brush::Kept& kept) const override {
+    Run& run = *children[index]->run;
+    if (!run.startsAt(children, index)) return 0;
+    const std::size_t count = run.members.size();
+    if (!run.bitmap.area().overlaps(area)) return count;
+    const auto paint = [&](cairo_surface_t* strip, const Box& part) {
+      Brush(strip, part, quality_, this).paintChildren(children, index, count);
+    };
+    kept = {run.bitmap.strip(index_, paint), {}};
+    return count;
+  }
+
+ private:
+  std::size_t index_;
+  platform::Quality quality_;
 };
 
 }  // namespace
@@ -50,11 +66,31 @@ struct Painter::Workings {
   Camera camera;
   NodePtr shown;
   platform::Quality quality = platform::Quality::Medium;
+  Moves moves = Moves::exact;
   BitmapCache bitmaps;
+  /// What was shown a fraction of a pixel away from where it is: once it rests, it is painted where it is.
+  std::vector<std::weak_ptr<const Node>> snapped;
   Workers workers;
+
+  /// Paints the whole of these bitmaps, which the bands will show elsewhere than where they were painted.
+  void complete(const std::vector<NodePtr>& nodes) {
+    std::vector<std::pair<const Node*, std::size_t>> strips;
+    for (const NodePtr& node : nodes) {
+      for (std::size_t i = node->bitmap->firstBand(); i < node->bitmap->endBand(); ++i) {
+        strips.emplace_back(node.get(), i);
+      }
+    }
+    // The strips are painted without the bitmaps inside them, whose strips other jobs could be painting.
+    workers.run(strips.size(), [&](std::size_t job) {
+      const auto [node, index] = strips[job];
+      node->bitmap->strip(
+          index, [&](cairo_surface_t* strip, const Box& area) { Brush(strip, area, quality).paintContent(*node); });
+    });
+    for (const NodePtr& node : nodes) node->bitmap->complete();
+  }
 };
 
-Painter::Painter() : workings_(std::make_unique<Workings>()) {}
+Painter::Painter(Moves moves) : workings_(std::make_unique<Workings>()) { workings_->moves = moves; }
 Painter::~Painter() = default;
 
 std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality quality) {
@@ -63,12 +99,30 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
   w.quality = quality;
   if (w.image.pixels.empty()) return {};
 
-  const NodePtr root = w.camera.take(stage, w.shown);
-  if (root == w.shown) return {};
+  NodePtr previous = std::exchange(w.shown, w.camera.take(stage, w.shown));
+  const NodePtr& root = w.shown;
+  const std::vector<NodePtr> carried = w.camera.takeCarried();
   Damage damage(areaOf(w.image));
-  w.shown ? damage.addChanges(*w.shown, *root) : damage.add(areaOf(w.image));
-  w.shown = root;
-  w.bitmaps.choose(root, w.camera.number(), damage);
+  if (!previous) damage.add(areaOf(w.image));
+  if (previous && previous != root) damage.addChanges(*previous, *root);
+  const bool changed = previous != root;
+  previous = nullptr;
+
+  // What is still there did not move again, so it has come to rest.
+  bool resting = false;
+  for (const auto& held : std::exchange(w.snapped, {})) {
+    const NodePtr node = held.lock();
+    if (!node) continue;
+    node->bitmap.reset();
+    damage.add(node->bounds);
+    resting = true;
+  }
+  if (!changed && !resting) return {};
+
+  const bool snap = w.moves == Moves::snapWhileTouched && stage.pressed();
+  const BitmapCache::Choice choice = w.bitmaps.choose(root, w.camera.number(), damage, carried, snap);
+  w.snapped.assign(choice.snapped.begin(), choice.snapped.end());
+  w.complete(choice.toComplete);
 
   std::vector<std::size_t> bands;
   std::vector<PixelRect> touched;
@@ -83,7 +137,8 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
     const std::size_t index = bands[job];
     const Box& area = damage.bands()[index];
     const Surface surface = surfaceOver(w.image, area);
-    Brush(surface.get(), area, quality, BandJob{index, damage.band(index), quality}).paintScreen(*root);
+    const BandJob keeper(index, quality);
+    Brush(surface.get(), area, quality, &keeper).paintScreen(*root);
   });
   return touched;
 }

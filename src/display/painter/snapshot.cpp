@@ -1,5 +1,6 @@
 #include "display/painter/snapshot.h"
 
+#include <bit>
 #include <cmath>
 
 #include "display/stage.h"
@@ -30,6 +31,20 @@ NodePtr childFor(const NodePtr& parent, std::uint64_t clip, Node::Role role, std
   return nullptr;
 }
 
+/// How far `after` lies from `before`, if it is no more than moved.
+std::optional<Point> shiftBetween(const Matrix& before, const Matrix& after) {
+  if (before.a != after.a || before.b != after.b || before.c != after.c || before.d != after.d) return std::nullopt;
+  return Point{after.tx - before.tx, after.ty - before.ty};
+}
+
+/// Whether `built`, made in the place of `before`, is `before` moved by `shift`. Shifts that were reached through
+/// different matrices differ in their last digits.
+bool movedBy(const NodePtr& built, const NodePtr& before, const std::optional<Point>& shift) {
+  if (!built || !before || built == before || !built->moved || !shift) return false;
+  constexpr double kSamePlace = 1e-6;
+  return std::abs(built->moved->x - shift->x) < kSamePlace && std::abs(built->moved->y - shift->y) < kSamePlace;
+}
+
 void adopt(Node& parent, NodePtr child) {
   if (!child) return;
   parent.bounds = parent.bounds.with(child->bounds);
@@ -37,10 +52,45 @@ void adopt(Node& parent, NodePtr child) {
   parent.children.push_back(std::move(child));
 }
 
+/// Mixes one more value into both halves of a look, each its own way.
+void mix(Node::Look& look, std::uint64_t value) {
+  look.first = (look.first ^ value) * 0x100000001B3 + 0x9E3779B97F4A7C15;
+  look.second = std::rotl(look.second + value * 0xC2B2AE3D27D4EB4F, 31) * 0x165667B19E3779F9;
+}
+
+Node::Look lookOf(const Node& node) {
+  Node::Look look{static_cast<std::uint64_t>(node.role), ~static_cast<std::uint64_t>(node.role)};
+  for (const double value :
+       {node.matrix.a, node.matrix.b, node.matrix.c, node.matrix.d, node.matrix.tx, node.matrix.ty, node.tint.kept,
+        node.tint.added.red, node.tint.added.green, node.tint.added.blue, node.alpha}) {
+    mix(look, std::bit_cast<std::uint64_t>(value));
+  }
+  mix(look, reinterpret_cast<std::uintptr_t>(node.picture.get()));
+  mix(look, reinterpret_cast<std::uintptr_t>(node.stencil.get()));
+  for (const Node* part : {node.mask.get()}) {
+    if (part) mix(look, part->look.first), mix(look, part->look.second);
+  }
+  for (const NodePtr& child : node.children) mix(look, child->look.first), mix(look, child->look.second);
+  return look;
+}
+
 }  // namespace
+
+void gatherArt(const Node& node, std::vector<std::shared_ptr<const void>>& art) {
+  if (node.picture) art.push_back(node.picture);
+  if (node.stencil) art.push_back(node.stencil);
+  if (node.mask) gatherArt(*node.mask, art);
+  for (const NodePtr& child : node.children) gatherArt(*child, art);
+}
+
+NodePtr Camera::made(Node&& node) {
+  node.look = lookOf(node);
+  return std::make_shared<Node>(std::move(node));
+}
 
 NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
   ++number_;
+  carried_.clear();
   screen_ = {0, 0, 1.0 * stage.screenSize().width, 1.0 * stage.screenSize().height};
   const bool sameRoot = previous && previous->clip == stage.root().id();
   return ofClip(stage.root(), stage.view(), {}, sameRoot ? previous : nullptr);
@@ -54,14 +104,27 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
 
   Node node{clip.id(), Node::Role::Clip, clip.revision(), number_, matrix, tint, clip.alpha()};
   node.stencil = clip.symbol().stencil;
-  if (!drawable(matrix, node.stencil ? node.stencil->bounds : Box{})) return std::make_shared<Node>(node);
+  if (!drawable(matrix, node.stencil ? node.stencil->bounds : Box{})) return made(std::move(node));
 
-  adopt(node, ofPicture(clip, node, childFor(previous, clip.id(), Node::Role::Picture, 0)));
+  // It has moved, and no more, if each of its children is the one before it in that place, moved as far.
+  std::optional<Point> shift;
+  if (previous && previous->tint == tint && previous->alpha == node.alpha && previous->stencil == node.stencil) {
+    shift = shiftBetween(previous->matrix, matrix);
+  }
+  const auto adoptInPlace = [&](NodePtr built, const NodePtr& before) {
+    const std::size_t place = node.children.size();
+    const bool inPlace = shift && place < previous->children.size() && previous->children[place] == before;
+    if ((built || before) && !(inPlace && movedBy(built, before, shift))) shift.reset();
+    adopt(node, std::move(built));
+  };
+
+  const NodePtr picture = childFor(previous, clip.id(), Node::Role::Picture, 0);
+  adoptInPlace(ofPicture(clip, node, picture), picture);
   for (const auto& child : clip.children()) {
     if (!child->visible() || child->alpha() == 0) continue;
     const Node::Role role = child->mask() ? Node::Role::Masked : Node::Role::Clip;
     const NodePtr before = childFor(previous, child->id(), role, node.children.size());
-    adopt(node, child->mask() ? ofMasked(*child, node, before) : ofClip(*child, matrix, tint, before));
+    adoptInPlace(child->mask() ? ofMasked(*child, node, before) : ofClip(*child, matrix, tint, before), before);
   }
   if (node.stencil) node.bounds = node.bounds.within(wholePixels(matrix * node.stencil->bounds));
 
@@ -70,7 +133,18 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
     previous->revision = node.revision;
     return previous;
   }
-  return std::make_shared<Node>(std::move(node));
+  if (shift && node.children.size() == previous->children.size() && !node.children.empty()) {
+    node.moved = shift;
+    return carryOn(std::move(node), *previous);
+  }
+  return made(std::move(node));
+}
+
+NodePtr Camera::carryOn(Node&& node, const Node& previous) {
+  if (!previous.bitmap) return made(std::move(node));
+  node.bitmap = previous.bitmap;
+  node.bitmapAt = {previous.bitmapAt.x + node.moved->x, previous.bitmapAt.y + node.moved->y};
+  return carried_.emplace_back(made(std::move(node)));
 }
 
 NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous) {
@@ -82,24 +156,30 @@ NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& pr
   Node node{.clip = clip.id(), .role = Node::Role::Masked, .born = number_, .cost = mask->cost, .mask = mask};
   adopt(node, content);
   node.bounds = node.bounds.within(mask->bounds);
-  return std::make_shared<Node>(std::move(node));
+  if (previous && movedBy(content, previous->children[0], mask->moved) &&
+      movedBy(mask, previous->mask, content->moved)) {
+    node.moved = content->moved;
+    return carryOn(std::move(node), *previous);
+  }
+  return made(std::move(node));
 }
 
 NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous) {
   const auto picture = clip.isText() ? typesetter_.set(clip.symbol().text, clip.field()) : clip.picture();
   const Matrix matrix = parent.matrix * clip.symbol().pictureMatrix;
   if (!picture || picture->cost() == 0 || !drawable(matrix, picture->reach())) return nullptr;
-  if (previous && previous->picture == picture && previous->matrix == matrix && previous->tint == parent.tint) {
-    return previous;
-  }
-  return std::make_shared<Node>(Node{.clip = clip.id(),
-                                     .role = Node::Role::Picture,
-                                     .born = number_,
-                                     .matrix = matrix,
-                                     .tint = parent.tint,
-                                     .bounds = wholePixels(matrix * picture->bounds()).within(screen_),
-                                     .cost = picture->cost(),
-                                     .picture = picture});
+  const bool same = previous && previous->picture == picture && previous->tint == parent.tint;
+  if (same && previous->matrix == matrix) return previous;
+  Node node{.clip = clip.id(),
+            .role = Node::Role::Picture,
+            .born = number_,
+            .matrix = matrix,
+            .tint = parent.tint,
+            .bounds = wholePixels(matrix * picture->bounds()).within(screen_),
+            .cost = picture->cost(),
+            .picture = picture,
+            .moved = same ? shiftBetween(previous->matrix, matrix) : std::nullopt};
+  return node.moved ? carryOn(std::move(node), *previous) : made(std::move(node));
 }
 
 }  // namespace dollvane::display

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/painter/typesetter.h"
@@ -11,7 +12,8 @@ namespace dollvane::display {
 
 class Clip;
 class Stage;
-struct Bitmap;
+class Bitmap;
+struct Run;
 
 /// What one clip looked like on one frame, in the screen's pixels. A node never changes, so threads can paint it; and
 /// the next snapshot shares every node that would come out the same, so "unchanged" is "the same pointer".
@@ -32,13 +34,30 @@ struct Node {
   std::shared_ptr<const Stencil> stencil;
   std::shared_ptr<const Node> mask;
 
+  /// The same for nodes that look the same, and as good as never for others as long as the art that they show is alive.
+  struct Look {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    bool operator==(const Look&) const = default;
+  } look;
+  /// Set when it is the node that it replaced, moved by this many pixels and otherwise the same.
+  std::optional<Point> moved;
+
   /// Its content, before `alpha`, if the painter chose to keep that.
   mutable std::shared_ptr<Bitmap> bitmap;
+  /// Where the bitmap's pixels go to show this node: nowhere else than where they are, unless they were painted for a
+  /// node that this one moved on from.
+  mutable Point bitmapAt;
+  /// The kept pixels of it and of the siblings after it, if the painter chose to keep those together.
+  mutable std::shared_ptr<Run> run;
 
   bool standsFor(std::uint64_t id, Role as) const { return clip == id && role == as; }
 };
 
 using NodePtr = std::shared_ptr<const Node>;
+
+/// Adds the pictures and stencils that the node shows, which keeps them alive, and so its look unique.
+void gatherArt(const Node& node, std::vector<std::shared_ptr<const void>>& art);
 
 /// Takes snapshots of a stage.
 class Camera {
@@ -46,15 +65,20 @@ class Camera {
   /// Shares what it can with `previous`, which must be of the same screen size or null.
   NodePtr take(const Stage& stage, const NodePtr& previous);
   std::uint64_t number() const { return number_; }
+  /// The nodes of the last snapshot that took over the bitmap of a node that they moved on from.
+  std::vector<NodePtr> takeCarried() { return std::move(carried_); }
 
  private:
   NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous);
   NodePtr ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
+  NodePtr carryOn(Node&& node, const Node& previous);
+  static NodePtr made(Node&& node);
 
   Typesetter typesetter_;
   Box screen_;
   std::uint64_t number_ = 0;
+  std::vector<NodePtr> carried_;
 };
 
 }  // namespace dollvane::display

@@ -1,12 +1,20 @@
 #include "display/painter/workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace dollvane::display {
 
+unsigned usableCpus() {
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  return static_cast<unsigned>(std::max(CPU_COUNT(&cpus), 1));
+}
+
 Workers::Workers() {
   constexpr unsigned kMostThreads = 8;
-  for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostThreads); ++i) {
+  for (unsigned i = 1; i < std::min(usableCpus(), kMostThreads); ++i) {
     threads_.emplace_back([this] {
       std::unique_lock lock(mutex_);
       while (!closing_) {
