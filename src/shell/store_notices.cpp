@@ -10,6 +10,7 @@ namespace dollvane::shell {
 namespace {
 
 constexpr int kCharacterCount = kMainSlotCount + kStorageSlotCount;
+constexpr char kSinceLastStart[] = " when the game last started, from the copy kept then.";
 constexpr char kKeptText[] = "The damaged file is kept aside, untouched.";
 
 /// Whether not one kind of data came back, so that the game begins again as on its first start.
@@ -29,13 +30,12 @@ std::string countText(const StoreDamage& damage) {
 std::string charactersText(const StoreDamage& damage) {
   const int older = damage.charactersFromCopy;
   const int lost = kCharacterCount - damage.characters;
-  if (older == kCharacterCount)
-    return "All of them are as they were when the game last started, from the copy kept then.";
+  if (older == kCharacterCount) return "All of them are as they were" + std::string(kSinceLastStart);
   if (lost == kCharacterCount) return "Every character starts afresh. Here is what else came back, and from where.";
   std::string text;
   if (older > 0) {
     text = (older == 1 ? "One of them is as it was" : std::to_string(older) + " of them are as they were") +
-           " when the game last started.";
+           kSinceLastStart;
   }
   if (lost > 0) {
     text += text.empty() ? "" : " ";

@@ -107,11 +107,12 @@ TEST_F(DamageTold, SaysWhatBecameOfTheCharactersAndOfEachKind) {
   } cases[] = {
       {{.characters = 316, .charactersFromCopy = 1, .characterRecords = fromCopy},
        "All 316 characters came back",
-       "One of them is as it was when the game last started.",
+       "One of them is as it was when the game last started, from the copy kept then.",
        fromCopy},
       {{.characters = 300, .charactersFromCopy = 12, .characterRecords = lost},
        "300 of 316 characters came back",
-       "12 of them are as they were when the game last started. The other 16 could not be read and start afresh.",
+       "12 of them are as they were when the game last started, from the copy kept then. The other 16 could not be "
+       "read and start afresh.",
        lost},
       {{.characters = 315, .characterRecords = lost, .studio = none},
        "315 of 316 characters came back",
