@@ -19,14 +19,18 @@ struct Assessment {
     return fromCopy.contains(key) ? Recovered::fromCopy : Recovered::whole;
   }
 
-  /// The worst of the keys whose names start with one of `stems`.
+  /// The worst of the keys whose names start with one of `stems`; `none` when not one of them came back.
   Recovered of(GameState& game, StoreGroup group, std::initializer_list<std::string_view> stems) const {
     Recovered worst = Recovered::whole;
+    bool anyBack = false;
     for (const StoreKey& key : storeKeys(game, group)) {
       const bool named = std::ranges::any_of(stems, [&](std::string_view stem) { return key.name.starts_with(stem); });
-      if (named) worst = std::max(worst, of(key.name));
+      if (!named) continue;
+      const Recovered recovered = of(key.name);
+      worst = std::max(worst, recovered);
+      anyBack = anyBack || recovered != Recovered::lost;
     }
-    return worst;
+    return anyBack ? worst : Recovered::none;
   }
 
   void countCharacters(GameState& game, StoreGroup group, std::string_view stem, StoreDamage& damage) const {
@@ -52,6 +56,7 @@ void assessDamage(GameState& game) {
   using enum StoreGroup;
   assessment.countCharacters(game, mainSlots, "datachar", damage);
   assessment.countCharacters(game, storageSlots, "dataslot", damage);
+  if (damage.characters == 0) damage.characterRecords = Recovered::none;
   damage.poses = assessment.of(game, mainSlots, {"datapose"});
   damage.colours = assessment.of(game, mainSlots, {"datastring"});
   damage.account = assessment.of(game, account, {"datastring"});

@@ -1,5 +1,7 @@
 #include "shell/store_notices.h"
 
+#include <algorithm>
+
 #include "display/stage.h"
 #include "shell/popup.h"
 #include "shell/sound.h"
@@ -7,31 +9,65 @@
 namespace dollvane::shell {
 namespace {
 
-std::string countText(const StoreDamage& damage) {
-  const std::string all = std::to_string(kMainSlotCount + kStorageSlotCount);
-  if (damage.characters == kMainSlotCount + kStorageSlotCount) return "All " + all + " characters came back";
-  if (damage.characters == 0) return "No character could be read";
-  return std::to_string(damage.characters) + " of " + all + " characters came back";
+constexpr int kCharacterCount = kMainSlotCount + kStorageSlotCount;
+constexpr char kSinceLastStart[] = " when the game last started, from the copy kept then.";
+constexpr char kKeptText[] = "The damaged file is kept aside, untouched.";
+
+/// Whether not one kind of data came back, so that the game begins again as on its first start.
+bool nothingCameBack(const StoreDamage& damage) {
+  const Recovered parts[] = {damage.characterRecords, damage.poses,  damage.colours,
+                             damage.account,          damage.studio, damage.history};
+  return std::ranges::all_of(parts, [](Recovered part) { return part == Recovered::none; });
 }
 
-std::string copyText(const StoreDamage& damage) {
+std::string countText(const StoreDamage& damage) {
+  if (damage.characters == kCharacterCount) return "All " + std::to_string(kCharacterCount) + " characters came back";
+  if (damage.characters == 0) return "No character could be read";
+  return std::to_string(damage.characters) + " of " + std::to_string(kCharacterCount) + " characters came back";
+}
+
+/// What became of the characters beyond their count: which are older, and which start afresh.
+std::string charactersText(const StoreDamage& damage) {
   const int older = damage.charactersFromCopy;
-  const int lost = kMainSlotCount + kStorageSlotCount - damage.characters;
+  const int lost = kCharacterCount - damage.characters;
+  if (older == kCharacterCount) return "All of them are as they were" + std::string(kSinceLastStart);
+  if (lost == kCharacterCount) return "Every character starts afresh. Here is what else came back, and from where.";
   std::string text;
   if (older > 0) {
-    text = (older == 1 ? "One of them is" : std::to_string(older) + " of them are") +
-           " as they were when the game last started. ";
+    text = (older == 1 ? "One of them is as it was" : std::to_string(older) + " of them are as they were") +
+           kSinceLastStart;
   }
-  if (lost > 0 && damage.characters > 0) {
+  if (lost > 0) {
+    text += text.empty() ? "" : " ";
     text += lost == 1 ? "The other one could not be read and starts afresh."
                       : "The other " + std::to_string(lost) + " could not be read and start afresh.";
   }
-  if (!text.empty()) return text;
+  return text;
+}
+
+std::string copyText(const StoreDamage& damage) {
+  if (std::string text = charactersText(damage); !text.empty()) return text;
   const Recovered parts[] = {damage.poses, damage.colours, damage.account, damage.studio, damage.history};
-  for (const Recovered part : parts) {
-    if (part != Recovered::whole) return "Here is what else came back, and from where.";
+  if (std::ranges::any_of(parts, [](Recovered part) { return part != Recovered::whole; })) {
+    return "Here is what else came back, and from where.";
   }
   return "Everything could still be read.";
+}
+
+/// A window wider than tall shows the design space smaller, and has room for the dialog larger.
+void fitToScreen(display::Clip& fit) {
+  const display::Box shown = fit.stage().visibleArea();
+  fit.gotoAndStop(shown.width() > shown.height() ? 2 : 1);
+}
+
+void showReport(display::Clip& sheet, const StoreDamage& damage) {
+  sheet.gotoAndStop(damage.fileSetAside == Flag::on ? "damaged" : "missing");
+  sheet["countx"].setText(countText(damage));
+  sheet["copyx"].setText(copyText(damage));
+  const std::pair<const char*, Recovered> states[] = {
+      {"charsstate", damage.characterRecords}, {"posesstate", damage.poses},   {"gemsstate", damage.account},
+      {"coloursstate", damage.colours},        {"studiostate", damage.studio}, {"historystate", damage.history}};
+  for (const auto& [name, recovered] : states) sheet[name].gotoAndStop(static_cast<int>(recovered));
 }
 
 void tellDamage(GameState& game) {
@@ -41,14 +77,19 @@ void tellDamage(GameState& game) {
   display::Clip& dialog = game.stage["damagex"];
   dialog.gotoAndStop(kPopupOpen);
   dialog.bringToFront();
-  dialog["countx"].setText(countText(damage));
-  dialog["copyx"].setText(copyText(damage));
-  dialog["keptx"].setVisible(damage.fileSetAside == Flag::on);
-  const std::pair<const char*, Recovered> states[] = {
-      {"charsstate", damage.characterRecords}, {"posesstate", damage.poses},   {"gemsstate", damage.account},
-      {"coloursstate", damage.colours},        {"studiostate", damage.studio}, {"historystate", damage.history}};
-  for (const auto& [name, recovered] : states) dialog[name].gotoAndStop(static_cast<int>(recovered));
-  dialog["okbt"].onPress([&game, &dialog] {
+  display::Clip& fit = dialog["fitx"];
+  fitToScreen(fit);
+  fit.onTick([&fit] { fitToScreen(fit); });
+  display::Clip& sheet = fit["sheetx"];
+  if (nothingCameBack(damage)) {
+    sheet.gotoAndStop("unread");
+    const bool kept = damage.fileSetAside == Flag::on;
+    sheet["copyx"].setText(std::string("The game starts afresh, as on its very first start.") +
+                           (kept ? std::string(" ") + kKeptText : ""));
+  } else {
+    showReport(sheet, damage);
+  }
+  sheet["okbt"].onPress([&game, &dialog] {
     playsfx(game);
     dialog.gotoAndStop(kPopupClosed);
   });
@@ -61,6 +102,8 @@ void showSaveRefused(GameState& game) {
   if (!toast) return;
   toast->gotoAndPlay("show");
   toast->bringToFront();
+  // The frames are the screen layouts, each placing it clear of that layout's controls.
+  (*toast)["placex"].gotoAndStop(static_cast<int>(game.account.layout));
 }
 
 void addStoreNoticeScripts(GameState& game) {

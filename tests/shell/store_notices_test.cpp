@@ -14,11 +14,24 @@ namespace {
 
 constexpr char kToHome[] = "tap opentouchx\nsettle\ntick 60\ntap touchx\nsettle\nexpect mapx 4\n";
 
+constexpr char kSheet[] = "damagex.fitx.sheetx";
+
+std::string expectOnSheet(const std::string& what, const std::string& value) {
+  return "expect " + std::string(kSheet) + (what.starts_with(':') ? "" : ".") + what + " " + value + "\n";
+}
+
+void zeroFirstPage(const std::string& file) {
+  tests::StorePages pages(file);
+  pages.zero(1);
+  pages.save();
+}
+
 TEST(StoreNotices, ADamagedSaveIsToldOnceOverTheTitleAndTheGameGoesOn) {
   const struct {
     const char* damage;
     void (*spoil)(const std::string& file);
-    const char* kept;
+    std::string told;   ///< What the dialog says.
+    std::string after;  ///< What follows Continue and a tap on the title.
   } cases[] = {
       {"a zeroed page",
        [](const std::string& file) {
@@ -26,10 +39,33 @@ TEST(StoreNotices, ADamagedSaveIsToldOnceOverTheTitleAndTheGameGoesOn) {
          pages.zero(pages.overflowHolding("Dollvane Blank Template"));
          pages.save();
        },
-       "1"},
-      {"a file that is gone", [](const std::string& file) { std::filesystem::remove(file); }, "0"},
+       expectOnSheet(":frame", "1") + expectOnSheet("countx:text", "All 316 characters came back") +
+           expectOnSheet("charsstate:frame", "2") + expectOnSheet("posesstate:frame", "1"),
+       "settle\nexpect mapx 4\n"},
+      {"a file that is gone", [](const std::string& file) { std::filesystem::remove(file); },
+       expectOnSheet(":frame", "2") + expectOnSheet("countx:text", "All 316 characters came back") +
+           expectOnSheet("copyx:text",
+                         "All of them are as they were when the game last started, from the copy kept then.") +
+           expectOnSheet("charsstate:frame", "2"),
+       "settle\nexpect mapx 4\n"},
+      {"a zeroed first page and the copy kept from the start before",
+       [](const std::string& file) { zeroFirstPage(file); },
+       expectOnSheet(":frame", "1") + expectOnSheet("countx:text", "All 316 characters came back") +
+           expectOnSheet("historystate:frame", "2"),
+       "settle\nexpect mapx 4\n"},
+      // Nothing at all comes back: the dialog says so, and the game begins as on its first start.
+      {"a zeroed first page and no copy",
+       [](const std::string& file) {
+         zeroFirstPage(file);
+         std::filesystem::remove(platform::keptCopyOf(file));
+       },
+       expectOnSheet(":frame", "3") +
+           expectOnSheet(
+               "copyx:text",
+               "The game starts afresh, as on its very first start. The damaged file is kept aside, untouched."),
+       "expect termsx:frame 3\nexpect firsttime 1\n"},
   };
-  for (const auto& [damage, spoil, kept] : cases) {
+  for (const auto& [damage, spoil, told, after] : cases) {
     const platform::TemporaryFolder folder;
     const play::PlayerOptions options{.device = {.store = folder.path()}};
     {
@@ -40,20 +76,69 @@ TEST(StoreNotices, ADamagedSaveIsToldOnceOverTheTitleAndTheGameGoesOn) {
 
     play::Player second(options);
     SCOPED_TRACE(damage);
-    play::runScript(second,
-                    "tap opentouchx\nsettle\n"
-                    "expect damagex:frame 3\n"
-                    "expect damagex.countx:text All 316 characters came back\n"
-                    "expect damagex.charsstate:frame 2\n"
-                    "expect damagex.keptx:visible " +
-                        std::string(kept) +
-                        "\n"
-                        "tap touchx\n"
-                        "expect reachend 1\n"
-                        "tap damagex.okbt\ntick 1\n"
-                        "expect damagex:frame 2\n"
-                        "tick 60\ntap touchx\nsettle\nexpect mapx 4\n"
-                        "restart\ntap opentouchx\nsettle\nexpect damagex:frame 2");
+    play::runScript(second, "tap opentouchx\nsettle\nexpect damagex:frame 3\n" + told +
+                                "tap touchx\nexpect reachend 1\n"
+                                "tap " +
+                                std::string(kSheet) +
+                                ".okbt\ntick 1\nexpect damagex:frame 2\n"
+                                "tick 60\ntap touchx\n" +
+                                after + "restart\ntap opentouchx\nsettle\nexpect damagex:frame 2");
+  }
+}
+
+/// What the dialog says of damage that only a device could make, such as a copy that lacks what the file lost.
+class DamageTold : public tests::GameTest {
+ protected:
+  DamageTold() { run("newgame"); }
+
+  void tell(const StoreDamage& damage) {
+    game().records.damage = damage;
+    run("tap ui.optionsbt\nsettle\ntap optionsx.optx.titlebt\nsettle\ntick 30");
+  }
+};
+
+TEST_F(DamageTold, SaysWhatBecameOfTheCharactersAndOfEachKind) {
+  using enum Recovered;
+  const struct {
+    StoreDamage damage;
+    const char* count;
+    const char* copy;
+    Recovered characters;
+  } cases[] = {
+      {{.characters = 316, .charactersFromCopy = 1, .characterRecords = fromCopy},
+       "All 316 characters came back",
+       "One of them is as it was when the game last started, from the copy kept then.",
+       fromCopy},
+      {{.characters = 300, .charactersFromCopy = 12, .characterRecords = lost},
+       "300 of 316 characters came back",
+       "12 of them are as they were when the game last started, from the copy kept then. The other 16 could not be "
+       "read and start afresh.",
+       lost},
+      {{.characters = 315, .characterRecords = lost, .studio = none},
+       "315 of 316 characters came back",
+       "The other one could not be read and starts afresh.",
+       lost},
+      {{.characters = 0, .characterRecords = none, .poses = fromCopy},
+       "No character could be read",
+       "Every character starts afresh. Here is what else came back, and from where.",
+       none},
+      {{.characters = 316, .studio = none},
+       "All 316 characters came back",
+       "Here is what else came back, and from where.",
+       whole},
+  };
+  for (const auto& [damage, count, copy, characters] : cases) {
+    SCOPED_TRACE(count);
+    StoreDamage told = damage;
+    told.untold = Flag::on;
+    told.fileSetAside = Flag::on;
+    tell(told);
+    EXPECT_EQ(get(std::string(kSheet) + ":frame"), "1");
+    EXPECT_EQ(get(std::string(kSheet) + ".countx:text"), count);
+    EXPECT_EQ(get(std::string(kSheet) + ".copyx:text"), copy);
+    EXPECT_EQ(get(std::string(kSheet) + ".charsstate:frame"), std::to_string(static_cast<int>(characters)));
+    EXPECT_EQ(get(std::string(kSheet) + ".studiostate:frame"), std::to_string(static_cast<int>(damage.studio)));
+    run("tap " + std::string(kSheet) + ".okbt\ntick 60\ntap touchx\nsettle\nexpect mapx 4");
   }
 }
 
@@ -88,6 +173,46 @@ TEST_F(SaveRefused, IsToldOnceForARunOfRefusalsAndNoEditIsLost) {
   run("background\nforeground\nrestart\n" + std::string(kToHome));
   EXPECT_EQ(get("shirtx"), shirt);
 }
+
+/// The toast stays a few seconds, so in each layout it stands where no button is, at home and in the editor.
+class SaveRefusedToast : public testing::TestWithParam<std::tuple<platform::PixelSize, int>> {};
+
+TEST_P(SaveRefusedToast, CoversNoButton) {
+  const auto [screen, layout] = GetParam();
+  play::Player player({.device = {.screen = screen}});
+  play::runScript(player, "newgame");
+  if (layout != 1)
+    play::runScript(player,
+                    "tap ui.optionsbt\nsettle\ntap optionsx.optx.layoutbt2\nsettle\n"
+                    "tap optionsx.closebt\nsettle");
+  ASSERT_EQ(play::valueOf(player, "layout"), std::to_string(layout));
+  constexpr char kEdit[] = "tap ui.upperbt\ntap custx.asset1.rightbt\n";
+  for (const char* leave : {"tap custx.ui.closebt", "tap custx.ui.rightbt"}) {
+    SCOPED_TRACE(leave);
+    {
+      const tests::RefusingDisk full(SQLITE_FULL);
+      play::runScript(player, kEdit + std::string(leave) + "\ntick 20");
+      const display::Clip& toast = player.stage()["savenotice"]["placex"];
+      ASSERT_EQ(toast.frame(), layout);
+      const display::Box box = toast.toStage() * toast.bounds();
+      for (int row = 0; row <= 4; ++row) {
+        for (int column = 0; column <= 8; ++column) {
+          const display::Point point{box.left + box.width() * column / 8, box.top + box.height() * row / 4};
+          for (const display::Clip* hit = player.stage().root().topmostAt(point); hit; hit = hit->parent()) {
+            EXPECT_FALSE(hit->name().ends_with("bt")) << hit->path() << " at " << point.x << ", " << point.y;
+          }
+        }
+      }
+    }
+    // A write that succeeds ends the run of refusals, so that the next one is told again.
+    play::runScript(player, "gohome\n" + std::string(kEdit) + "tap custx.ui.closebt\ntick 100");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SaveRefusedToast,
+                         testing::Values(std::tuple{platform::PixelSize{540, 1026}, 1},
+                                         std::tuple{platform::PixelSize{1024, 768}, 2},
+                                         std::tuple{platform::PixelSize{1280, 720}, 3}));
 
 }  // namespace
 }  // namespace dollvane::shell

@@ -30,7 +30,7 @@ inline constexpr int kStorageSlotCount = 300;
 inline constexpr int kOwnPoseCount = 300;
 
 /// How much of one kind of stored data came back from a damaged store.
-enum class Recovered { whole = 1, fromCopy = 2, lost = 3 };
+enum class Recovered { whole = 1, fromCopy = 2, lost = 3, none = 4 };  ///< `lost`: some of it; `none`: all of it.
 
 /// What came back when the store was found damaged at this start, for the message that says so once.
 struct StoreDamage {
