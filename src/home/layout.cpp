@@ -21,7 +21,7 @@ struct HomeLayout {
 /// In the order of ScreenLayout.
 constexpr HomeLayout kLayouts[] = {
     {{0, 0, 1}, {0, 0, 1}, {0, 0}, {0, 0, 1}, {0, 0, 1}},
-    {{160, -350, 1.3}, {-215, 280, 1.6}, {-360, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
+    {{215, -320, 1.3}, {-215, 280, 1.6}, {-337, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
     {{300, -500, 1.5}, {0, 280, 1.6}, {-400, 380}, {-52, -98, 1.2}, {-50, -180, 1.2}},
 };
 
@@ -31,14 +31,15 @@ constexpr const char* kPopups[] = {"slotsgo", "getgemsgo", "watchadgo",  "option
 constexpr double kTextEntryY = -10;
 
 /// The customizer's controls that stand outside its panel, by screen layout. At 4:3 the doll fills the room beside the
-/// panel, so there they stand in a row above it, and the undo bar and the zoom panel take the shape of a row.
+/// panel, so there they stand in a row above it, all of one height, and the undo bar and the zoom panel take the shape
+/// of a row. The panel stands low enough there to leave as much room above the row as below it.
 constexpr struct {
   const char* name;
   Point at[3];
   bool colourPageOnly = false;
 } kSideControls[] = {
-    {"undox", {{47, 225}, {124, 375}, {-45, 660}}},        {"slotx", {{47, 307}, {48, 316}, {-45, 908}}},
-    {"zoomx", {{430, 320}, {266, 407}, {-68, 822}}},       {"colx5", {{41, 330}, {110, 317}, {-45, 460}}, true},
+    {"undox", {{47, 225}, {112, 372}, {-45, 660}}},        {"slotx", {{47, 307}, {34, 302}, {-45, 908}}},
+    {"zoomx", {{430, 320}, {274, 392}, {-68, 822}}},       {"colx5", {{41, 330}, {110, 317}, {-45, 460}}, true},
     {"colx6", {{122, 330}, {180, 317}, {-45, 395}}, true},
 };
 

@@ -1,3 +1,5 @@
+#include "records/built_in.h"
+#include "records/character_record.h"
 #include "render/render.h"
 #include "support/game_test.h"
 
@@ -14,16 +16,27 @@ class PageCameraOn : public tests::GameTest, public testing::WithParamInterface<
   }
 
   static bool landscape() { return GetParam().width > GetParam().height; }
+  static bool fourByThree() { return GetParam().width * 3 == GetParam().height * 4; }
 
-  display::Box doll() {
-    const display::Clip& character = stage()["char"];
-    return character.toStage() * character.bounds();
+  display::Box boxOf(const display::Clip& clip) { return clip.toStage() * clip.bounds(); }
+  display::Box doll() { return boxOf(stage()["char"]); }
+  /// With the hat and all the hair, also what hangs behind the shoulders.
+  display::Box headAndHair() { return boxOf(stage()["char.char.head"]).with(boxOf(stage()["char.char.backhair"])); }
+
+  void dress(const std::string& name) {
+    records::readCharacter(records::builtInCharacter(records::artFolder(game()), name), game().character);
+    render::requestFullRedraw(game());
+    render::updatechar(game());
   }
 
   /// Of each part that can reach above the head, puts on the item that reaches highest.
   void wearTheTallestOfEach() {
     using enum PartId;
-    for (const PartId part : {hat1, other1, ahoge, fronthair, rearhair, backhair}) {
+    wearTheTallestOf({hat1, other1, ahoge, fronthair, rearhair, backhair});
+  }
+
+  void wearTheTallestOf(std::initializer_list<PartId> parts) {
+    for (const PartId part : parts) {
       int tallest = 0;
       double top = 0;
       for (int item = 1; item <= game().limits.maxItem(partInfo(part).family); ++item) {
@@ -57,15 +70,86 @@ TEST_P(PageCameraOn, EveryPageThatShowsTheHeadShowsTheTallestHatsAndHairWhole) {
   }
 }
 
-TEST_P(PageCameraOn, TheControlsBesideThePanelStayOnTheScreenAndOffTheDoll) {
-  run("tap ui.bodybt");
-  for (const char* control : {"undox", "slotx", "zoomx"}) {
-    SCOPED_TRACE(control);
-    const display::Clip& clip = stage()["custx"][control];
-    const display::Box box = clip.toStage() * clip.bounds();
-    EXPECT_EQ(box.within(stage().visibleArea()), box);
-    EXPECT_FALSE(box.overlaps(doll()));
+/// The close-ups of the hair and the face. Twin tails, puffs and a wide afro, each under the tallest hat.
+TEST_P(PageCameraOn, TheCloseUpsShowTheHeadWholeBesideThePanel) {
+  if (!landscape()) GTEST_SKIP() << "in portrait the doll stands above the panel";
+  run("tap ui.hairbt");
+  const double panelLeft = boxOf(stage()["custx.backing"]).left;
+  const display::Box screen = stage().visibleArea();
+  for (const char* name : {"poppy", "amara", "solenne"}) {
+    dress(name);
+    wearTheTallestOf({PartId::hat1});
+    run("tap custx.ui.hairbt");
+    for (int page = 5; page <= 8; ++page, run("tap custx.ui.rightbt")) {
+      ASSERT_EQ(get("custpage"), std::to_string(page));
+      SCOPED_TRACE(name + (" on " + get("custx.ui.namex:text")));
+      const display::Box head = headAndHair();
+      EXPECT_GE(head.left, screen.left);
+      EXPECT_LE(head.right, panelLeft);
+      EXPECT_GE(head.top, screen.top);
+      // A close-up: the head is at least as large as on the pages that show the whole doll.
+      EXPECT_GT(head.bottom, screen.centre().y);
+    }
   }
+}
+
+/// In portrait the upper pages frame the torso above the panel; a hat may run off the top, but the hair shows whole.
+TEST_P(PageCameraOn, ThePagesOfTheUpperClothesShowThemAboveThePanelWithTheHairWhole) {
+  if (landscape()) GTEST_SKIP() << "beside the panel these pages show the whole doll";
+  run("tap ui.upperbt");
+  const double panelTop = boxOf(stage()["custx.backing"]).top;
+  for (const char* name : {"poppy", "amara", "solenne"}) {
+    dress(name);
+    game().character[PartId::hat1].x = 0;
+    render::updatechar(game());
+    run("tap custx.ui.upperbt");
+    for (const std::string title : {"Upper 1/2", "Upper 2/2"}) {
+      ASSERT_EQ(get("custx.ui.namex:text"), title);
+      SCOPED_TRACE(name + (" on " + title));
+      EXPECT_GE(headAndHair().top, stage().visibleArea().top);
+      EXPECT_LE(boxOf(stage()["char.char.body"]).bottom, panelTop);
+      run("tap custx.ui.rightbt");
+    }
+  }
+}
+
+/// Elsewhere the close-ups pass behind the controls; at 4:3 they stand in a row above the doll's room.
+TEST_P(PageCameraOn, TheControlsBesideThePanelStayOnTheScreenAndOffTheDollAndTakeTaps) {
+  run("tap ui.presetsbt");
+  for (int page = 1; page <= static_cast<int>(CustomizerPage::profile); ++page, run("tap custx.ui.rightbt")) {
+    SCOPED_TRACE(get("custx.ui.namex:text"));
+    const bool showsTheWholeDoll = page <= static_cast<int>(CustomizerPage::bodyMore) || fourByThree();
+    for (const char* control : {"undox.undobt", "undox.posebt", "slotx.bt", "zoomx.zoombts", "zoomx.hidebt"}) {
+      SCOPED_TRACE(control);
+      const display::Clip& clip = stage()["custx"][control];
+      const display::Box box = boxOf(clip);
+      EXPECT_EQ(box.within(stage().visibleArea()), box);
+      if (showsTheWholeDoll) {
+        EXPECT_FALSE(box.overlaps(doll()));
+      }
+      const display::Clip* hit = stage().root().topmostAt(box.centre());
+      while (hit != nullptr && hit != &clip) hit = hit->parent();
+      EXPECT_EQ(hit, &clip);
+    }
+  }
+}
+
+/// At 4:3 the slot card, the undo bar and the zoom panel make one row above the panel, with as much room above it as
+/// below.
+TEST_P(PageCameraOn, TheRowAboveThePanelLinesUp) {
+  if (!fourByThree()) GTEST_SKIP() << "a row only at 4:3";
+  run("tap ui.bodybt");
+  const display::Box slot = boxOf(stage()["custx.slotx"]);
+  const double panelTop = boxOf(stage()["custx.backing"]).top;
+  for (const char* control : {"undox", "zoomx"}) {
+    SCOPED_TRACE(control);
+    const display::Box box = boxOf(stage()["custx"][control]);
+    EXPECT_NEAR(box.top, slot.top, 1);
+    EXPECT_NEAR(box.bottom, slot.bottom, 1);
+    EXPECT_GT(box.left, slot.right);
+  }
+  EXPECT_NEAR(slot.top - stage().visibleArea().top, panelTop - slot.bottom, 3);
+  EXPECT_GT(slot.top - stage().visibleArea().top, 15);
 }
 
 TEST_P(PageCameraOn, EachButtonOfTheZoomPanelMovesTheDoll) {

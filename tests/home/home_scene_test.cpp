@@ -45,7 +45,7 @@ TEST_F(Home, EachLayoutFramesTheCharacterAndKeepsItsButtonsAlive) {
   const struct {
     ScreenLayout layout;
     double x, y, scale, xBesidePage, yBesidePage;
-  } cases[] = {{ScreenLayout::landscape, 40, 800, 2.8, -105, 725},
+  } cases[] = {{ScreenLayout::landscape, 40, 800, 2.8, -82, 725},
                {ScreenLayout::wide, 255, 800, 2.8, -145, 725},
                {ScreenLayout::portrait, 255, 520, 1.75, 255, 345}};
   device().screen().setOrientation(platform::Orientation::Landscape);
