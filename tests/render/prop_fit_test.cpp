@@ -46,16 +46,14 @@ bool raisedInTheGesture(const Hand& hand, int pose) {
   return pose == 3 || pose == 4 || pose == 7 || pose == 9 || pose == 12;
 }
 
-/// The broom, the guitar, the bow and the microphone's cable reach out on both sides of the grip. Where the far hand
-/// is raised (wave, cheer, peace) or held up by the cheek (think), their far end still meets the head; these are the
-/// places where the far hand is known not to fit yet.
+/// The broom and the guitar reach out on both sides of the grip. Where the far hand is raised by the head (wave, think,
+/// peace), their far end still meets it; these are the places where the far hand is known not to fit yet.
 bool farHandKnownToMisfit(int prop, int pose) {
   struct Misfit {
     int pose;
     int prop;
   };
-  constexpr std::array kKnown = {Misfit{3, 4}, Misfit{3, 7},  Misfit{4, 4}, Misfit{4, 7}, Misfit{7, 4}, Misfit{7, 7},
-                                 Misfit{7, 8}, Misfit{7, 20}, Misfit{9, 4}, Misfit{9, 7}, Misfit{9, 20}};
+  constexpr std::array kKnown = {Misfit{3, 7}, Misfit{7, 4}, Misfit{7, 7}, Misfit{9, 4}, Misfit{9, 7}};
   return std::ranges::any_of(kKnown, [&](const Misfit& known) { return known.pose == pose && known.prop == prop; });
 }
 
