@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
 
 #include "display/art_library.h"
 #include "display/stage.h"
+#include "display/symbol.h"
 #include "platform/folders.h"
 #include "records/built_in.h"
 #include "records/character_line.h"
@@ -24,25 +28,32 @@ constexpr int kSeatedPose = 14;
 /// Seated, a long prop may rest its foot on the floor, within the doll's shadow.
 constexpr double kRestingOnTheFloor = 6;
 
-/// The two hands that hold a prop: its part and the clip that draws it.
+/// The two hands that hold a prop: its part, the clip that draws it, and which way is away from the head (-1 left,
+/// 1 right).
 struct Hand {
   const char* name;
   PartId part;
   const char* clip;
+  int outward;
 };
-constexpr Hand kNearHand{"near", PartId::prop1, "char.handx.handx.weapon"};
-constexpr Hand kFarHand{"far", PartId::prop2, "char.backhand.handx.weapon"};
+constexpr Hand kNearHand{"near", PartId::prop1, "char.handx.handx.weapon", -1};
+constexpr Hand kFarHand{"far", PartId::prop2, "char.backhand.handx.weapon", 1};
 
-/// The broom, the guitar, the bow and the microphone's cable reach out on both sides of the grip. Where the far hand
-/// is raised (wave, cheer, peace) or held up by the cheek (think), their far end still meets the head; these are the
-/// places where the far hand is known not to fit yet.
+/// A prop keeps its angle to the forearm, so a fist raised by the head (the cheer's two, the far hand's wave, thought,
+/// peace sign and jump) can only hold it hanging outward, away from the face. Everywhere else it stands upright.
+bool raisedInTheGesture(const Hand& hand, int pose) {
+  if (hand.part == PartId::prop1) return pose == 4;
+  return pose == 3 || pose == 4 || pose == 7 || pose == 9 || pose == 12;
+}
+
+/// The broom and the guitar reach out on both sides of the grip. Where the far hand is raised by the head (wave, think,
+/// peace), their far end still meets it; these are the places where the far hand is known not to fit yet.
 bool farHandKnownToMisfit(int prop, int pose) {
   struct Misfit {
     int pose;
     int prop;
   };
-  constexpr std::array kKnown = {Misfit{3, 4}, Misfit{3, 7},  Misfit{4, 4}, Misfit{4, 7}, Misfit{7, 4}, Misfit{7, 7},
-                                 Misfit{7, 8}, Misfit{7, 20}, Misfit{9, 4}, Misfit{9, 7}, Misfit{9, 20}};
+  constexpr std::array kKnown = {Misfit{3, 7}, Misfit{7, 4}, Misfit{7, 7}, Misfit{9, 4}, Misfit{9, 7}};
   return std::ranges::any_of(kKnown, [&](const Misfit& known) { return known.pose == pose && known.prop == prop; });
 }
 
@@ -93,12 +104,22 @@ class HeldProp : public testing::Test {
     return around.top;
   }
 
+  /// How far the prop's own up turns from straight up in the doll's frame, in degrees: 0 upright, -90 lying towards
+  /// the left, 90 towards the right, 180 upside down.
+  double lean() const {
+    const Clip& drawing = stage[held + std::string(".c1")];
+    const Matrix toDoll = stage["char"].toStage().inverse() * drawing.toStage() * drawing.symbol().pictureMatrix;
+    const Point grip = toDoll * Point{0, 0};
+    const Point top = toDoll * Point{0, -1};
+    return std::atan2(top.x - grip.x, grip.y - top.y) * 180 / std::numbers::pi;
+  }
+
   display::ArtLibrary art{platform::artFolder()};
   display::Stage stage{art};
-  const char* held = kNearHand.clip;
+  std::string held = kNearHand.clip;
 };
 
-TEST_F(HeldProp, EveryPropStaysClearOfTheFaceAndOffTheGroundInEveryPoseInEitherHand) {
+TEST_F(HeldProp, EveryPropStaysClearOfTheFaceOffTheGroundAndUprightInEveryPoseInEitherHand) {
   const int props = art.itemCount("parts/prop");
   ASSERT_GT(props, 0);
   for (const Hand& hand : {kNearHand, kFarHand}) {
@@ -109,6 +130,11 @@ TEST_F(HeldProp, EveryPropStaysClearOfTheFaceAndOffTheGroundInEveryPoseInEitherH
         const auto where = testing::Message() << "prop " << item << " in the " << hand.name << " hand in pose " << pose;
         EXPECT_FALSE(coversTheFace()) << where;
         EXPECT_LE(lowestPoint(), pose == kSeatedPose ? kRestingOnTheFloor : 0) << where;
+        if (raisedInTheGesture(hand, pose)) {
+          EXPECT_GT(lean() * hand.outward, 0) << where << " turns towards the head";
+        } else {
+          EXPECT_LE(std::abs(lean()), 90) << where << " points down";
+        }
       }
     }
   }
@@ -119,6 +145,7 @@ TEST_F(HeldProp, SeesASwordRaisedAcrossTheFaceAndAStaffTurnedIntoTheGround) {
   EXPECT_TRUE(coversTheFace());
   hold(3, 1, {{"prop1rot", "315"}});
   EXPECT_GT(lowestPoint(), 0);
+  EXPECT_GT(std::abs(lean()), 90);
 }
 
 }  // namespace
