@@ -44,6 +44,8 @@ struct Painting : testing::Test, tests::Sketch {
 };
 
 TEST_F(Painting, RandomChangesGiveThePlainPaintersPicture) {
+  // On one thread the screen is a single band; on more, it is cut into many.
+  Painter alone(Painter::Moves::exact, 1);
   std::mt19937 random(7);
   const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
   for (int step = 0; step < 400; ++step) {
@@ -62,9 +64,12 @@ TEST_F(Painting, RandomChangesGiveThePlainPaintersPicture) {
       case 9: stage.tick(); break;
     }
     if (below(3) == 0) continue;
-    painter.paint(stage);
-    ASSERT_LE(tests::differingPixels(painter.image(), plain.paint(stage)), 4) << "after step " << step;
-    ASSERT_LE(painter.bitmapBytes(), 9 * painter.image().pixels.size() * 4);
+    const Image& truth = plain.paint(stage);
+    for (Painter* each : {&painter, &alone}) {
+      each->paint(stage);
+      ASSERT_LE(tests::differingPixels(each->image(), truth), 4) << "after step " << step;
+      ASSERT_LE(each->bitmapBytes(), 9 * each->image().pixels.size() * 4);
+    }
   }
 }
 
