@@ -44,7 +44,7 @@ struct Painting : testing::Test, tests::Sketch {
 };
 
 TEST_F(Painting, RandomChangesGiveThePlainPaintersPicture) {
-  // On one thread the screen is a single band; on more, it is cut into many.
+  // On one thread the bands are taller than on many.
   Painter alone(Painter::Moves::exact, 1);
   std::mt19937 random(7);
   const auto below = [&](int limit) { return static_cast<int>(random() % limit); };

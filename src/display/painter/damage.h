@@ -9,8 +9,10 @@ namespace dollvane::display {
 /// The screen is painted, and bitmaps are kept, in bands of rows: one thread has one band at a time. With threads to
 /// share them, bands are this many rows.
 inline constexpr int kBandHeight = 64;
-/// On one thread, a shape that spans many bands would be made into coverage once for each, so the screen is one band.
-inline constexpr int kOneThreadsBand = 1 << 14;
+/// On one thread, bands are taller, since a shape is made into coverage once for each band that it crosses; but not the
+/// whole screen, whose damage would be one box around all that changed, and whose layers would each take a screen of
+/// memory.
+inline constexpr int kOneThreadsBand = 512;
 
 /// The part of each band that has to be painted again.
 class Damage {
