@@ -33,7 +33,8 @@ class Painter {
     snapWhileTouched,  ///< While a finger is down, at the nearest whole pixel, and where it is once it rests.
   };
 
-  explicit Painter(Moves moves = Moves::exact);
+  /// It paints on `threads` threads, its caller's included: by default, one for each CPU that the process may use.
+  explicit Painter(Moves moves = Moves::exact, unsigned threads = 0);
   ~Painter();
 
   /// Brings `image()` up to date, at the stage's screen size, and returns the rectangles that it touched.

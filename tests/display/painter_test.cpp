@@ -44,6 +44,8 @@ struct Painting : testing::Test, tests::Sketch {
 };
 
 TEST_F(Painting, RandomChangesGiveThePlainPaintersPicture) {
+  // On one thread the bands are taller than on many.
+  Painter alone(Painter::Moves::exact, 1);
   std::mt19937 random(7);
   const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
   for (int step = 0; step < 400; ++step) {
@@ -62,9 +64,12 @@ TEST_F(Painting, RandomChangesGiveThePlainPaintersPicture) {
       case 9: stage.tick(); break;
     }
     if (below(3) == 0) continue;
-    painter.paint(stage);
-    ASSERT_LE(tests::differingPixels(painter.image(), plain.paint(stage)), 4) << "after step " << step;
-    ASSERT_LE(painter.bitmapBytes(), 9 * painter.image().pixels.size() * 4);
+    const Image& truth = plain.paint(stage);
+    for (Painter* each : {&painter, &alone}) {
+      each->paint(stage);
+      ASSERT_LE(tests::differingPixels(each->image(), truth), 4) << "after step " << step;
+      ASSERT_LE(each->bitmapBytes(), 9 * each->image().pixels.size() * 4);
+    }
   }
 }
 
@@ -173,6 +178,34 @@ TEST_F(Painting, AbsurdNumbersSpoilNothingElse) {
     stage["toy1"].setScale(absurd, 1);
     painter.paint(stage);
     EXPECT_LE(tests::differingPixels(painter.image(), without), 4) << absurd;
+  }
+}
+
+TEST(Erasing, LayersRubbedOutWithinClipsAgreeInBandsAndBitmaps) {
+  // A layer rubs out what the layers above it draw: round shapes, strokes and a shape clipped by its own path, in an
+  // item clipped again by its clip; so the coverage of each eraser meets the edges of both clips.
+  tests::Sketch sketch;
+  sketch.stage.fitTo({270, 500});
+  sketch.write("hats/02-bow.svg", R"svg(<clipPath id="half"><rect x="-40" width="90" height="90"/></clipPath>
+    <circle class="c4" cx="20" cy="30" r="38" fill="#36c"/>
+    <ellipse class="c1" cx="35" cy="35" rx="30" ry="18" stroke="#222" stroke-width="5" stroke-dasharray="7 3"/>
+    <circle class="c1" cx="5" cy="10" r="24" clip-path="url(#half)"/>
+    <path class="c4" d="M-20,60Q20,0 60,60" fill="none" stroke="#c36" stroke-width="9"/>)svg");
+  Clip& root = sketch.open(R"svg(<clipPath id="round"><circle cx="20" cy="30" r="33"/></clipPath>
+    <rect width="270" height="500" fill="#fd8"/>
+    <g data-name="hat" data-items="hats" data-layers="c1 c4" clip-path="url(#round)"/>)svg");
+  Clip& hat = root["hat"];
+  for (const auto& layer : hat.children()) layer->gotoAndStop(2);
+  hat["c1"].setTint(0xF0A020);
+
+  Painter painter;
+  PlainPainter plain;
+  for (int frame = 0; frame < 6; ++frame) {
+    hat.setPosition(40 + 23.37 * frame, 30 + 61.3 * frame);
+    hat.setScale(1.7 + 0.3 * frame, 1.7 + 0.3 * frame);
+    if (frame % 2) hat["c1"].setAlpha(0.6);
+    painter.paint(sketch.stage);
+    ASSERT_LE(tests::differingPixels(painter.image(), plain.paint(sketch.stage)), 4) << "frame " << frame;
   }
 }
 

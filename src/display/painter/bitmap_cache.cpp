@@ -56,20 +56,25 @@ void Bitmap::Unmap::operator()(std::uint32_t* pixels) const {
   bytes < kMappedFrom ? delete[] pixels : static_cast<void>(munmap(pixels, bytes));
 }
 
-Bitmap::Bitmap(const Box& area, std::size_t bands, std::uint64_t number)
-    : lastUsed(number), area_(area), bytes_(bytesOf(area)), pixels_(allocate(bytes_), Unmap{bytes_}), strips_(bands) {}
+Bitmap::Bitmap(const Box& area, const Damage& damage, std::uint64_t number)
+    : lastUsed(number),
+      area_(area),
+      bandHeight_(damage.bandHeight()),
+      bytes_(bytesOf(area)),
+      pixels_(allocate(bytes_), Unmap{bytes_}),
+      strips_(damage.bands().size()) {}
 
-std::size_t Bitmap::firstBand() const { return static_cast<std::size_t>(area_.top) / kBandHeight; }
+std::size_t Bitmap::firstBand() const { return static_cast<std::size_t>(area_.top) / bandHeight_; }
 
 std::size_t Bitmap::endBand() const {
-  return std::min(strips_.size(), (static_cast<std::size_t>(area_.bottom) + kBandHeight - 1) / kBandHeight);
+  return std::min(strips_.size(), (static_cast<std::size_t>(area_.bottom) + bandHeight_ - 1) / bandHeight_);
 }
 
 cairo_surface_t* Bitmap::strip(std::size_t index, const Painting& paint) {
   Surface& strip = strips_[index];
   if (strip) return strip.get();
-  const double top = std::max(area_.top, 1.0 * index * kBandHeight);
-  const double bottom = std::min(area_.bottom, (index + 1.0) * kBandHeight);
+  const double top = std::max(area_.top, 1.0 * index * bandHeight_);
+  const double bottom = std::min(area_.bottom, (index + 1.0) * bandHeight_);
   const Box part{area_.left, top, area_.right, bottom};
   const int width = static_cast<int>(area_.width());
   std::uint32_t* first = &pixels_[static_cast<std::size_t>(top - area_.top) * width];
@@ -86,11 +91,11 @@ void Bitmap::complete() {
 
 Point placeOfBitmap(const Node& node) { return {std::round(node.bitmapAt.x), std::round(node.bitmapAt.y)}; }
 
-Run::Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area, std::size_t bands,
-         std::uint64_t number)
+Run::Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area,
+         const Damage& damage, std::uint64_t number)
     : members(children.begin() + static_cast<std::ptrdiff_t>(first),
               children.begin() + static_cast<std::ptrdiff_t>(first + count)),
-      bitmap(area, bands, number) {}
+      bitmap(area, damage, number) {}
 
 bool Run::startsAt(const std::vector<NodePtr>& children, std::size_t index) const {
   if (index + members.size() > children.size()) return false;
@@ -184,7 +189,7 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
     if (total + needed > bound) continue;
     const Node& node = *holding.node;
     if (holding.row == 0) {
-      node.bitmap = std::make_shared<Bitmap>(bounds, damage.bands().size(), number);
+      node.bitmap = std::make_shared<Bitmap>(bounds, damage, number);
       node.bitmapAt = {};
       if (node.moved) choice.toComplete.push_back(holding.node);
       if (remembered) {
@@ -195,7 +200,7 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
     } else {
       const auto first =
           static_cast<std::size_t>(std::find(siblings->begin(), siblings->end(), holding.node) - siblings->begin());
-      node.run = std::make_shared<Run>(*siblings, first, holding.row, bounds, damage.bands().size(), number);
+      node.run = std::make_shared<Run>(*siblings, first, holding.row, bounds, damage, number);
     }
     holders_.emplace_back(holding.node, holding.row);
     total += needed;

@@ -15,7 +15,8 @@ namespace dollvane::display {
 /// when its band first needs it, by the thread that has the band, so nothing is locked.
 class Bitmap {
  public:
-  Bitmap(const Box& area, std::size_t bands, std::uint64_t number);
+  /// With a strip for each of the bands of `damage`.
+  Bitmap(const Box& area, const Damage& damage, std::uint64_t number);
   Bitmap(const Bitmap&) = delete;
 
   /// What `paint` draws onto a strip: its part of the screen, in the node's pixels.
@@ -37,6 +38,7 @@ class Bitmap {
 
  private:
   Box area_;
+  int bandHeight_;
   std::size_t bytes_;
   struct Unmap {
     std::size_t bytes;
@@ -51,7 +53,7 @@ class Bitmap {
 
 /// Siblings in a row that did not change, kept as one bitmap while those around them do.
 struct Run {
-  Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area, std::size_t bands,
+  Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area, const Damage& damage,
       std::uint64_t number);
 
   /// Whether `children`, from `index` on, are still the members.

@@ -143,6 +143,7 @@ void Brush::paintShape(const Shape& shape, const Node& node, double alpha) {
   if (shape.group) return paintPicture(*shape.group, node, alpha * shape.groupOpacity);
   const Matrix matrix = node.matrix * shape.matrix;
   if (!matrix.invertible()) return;
+  if (shape.erases) return erase(shape, node, matrix, alpha);
   setMatrix(cr_, matrix);
   trace(*shape.path);
   if (shape.erases) cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
@@ -154,14 +155,55 @@ void Brush::paintShape(const Shape& shape, const Node& node, double alpha) {
   }
   if (shape.stroke && shape.stroke->alpha > 0) {
     setSource(*shape.stroke, node.tint, alpha);
-    cairo_set_line_width(cr_, shape.pen.width);
-    cairo_set_line_cap(cr_, static_cast<cairo_line_cap_t>(shape.pen.cap));
-    cairo_set_line_join(cr_, static_cast<cairo_line_join_t>(shape.pen.join));
-    cairo_set_dash(cr_, shape.pen.dashes.data(), static_cast<int>(shape.pen.dashes.size()), 0);
-    cairo_stroke_preserve(cr_);
+    stroke(shape.pen);
   }
   cairo_new_path(cr_);
   if (shape.erases) cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+}
+
+void Brush::erase(const Shape& shape, const Node& node, const Matrix& matrix, double alpha) {
+  // Cairo rubs out a shape row by row, and each row takes its slowest path, which first clears a large buffer. The
+  // shape's coverage, drawn within the clip once and then rubbed out with in one go, gives the same pixels.
+  const Box reach = (node.matrix * shape.bounds).grown(2).within(area_);
+  if (reach.width() <= 0 || reach.height() <= 0) return;
+  const auto rubOut = [&](const Paint& paint, const auto& draw) {
+    if (paint.alpha <= 0) return;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    const double left = std::floor(reach.left), top = std::floor(reach.top);
+    cairo_rectangle(cr_, left, top, std::ceil(reach.right) - left, std::ceil(reach.bottom) - top);
+    cairo_clip(cr_);
+    cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+    setMatrix(cr_, matrix);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+    trace(*shape.path);
+    draw();
+    cairo_new_path(cr_);
+    cairo_pattern_t* coverage = cairo_pop_group(cr_);
+    // The coverage is clipped already, and clipping it again would rub out less along the edges of the clip.
+    cairo_reset_clip(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
+    setSource(paint, node.tint, alpha);
+    cairo_mask(cr_, coverage);
+    cairo_pattern_destroy(coverage);
+    cairo_restore(cr_);
+  };
+  if (shape.fill) {
+    rubOut(*shape.fill, [&] {
+      cairo_set_fill_rule(cr_, shape.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+      cairo_fill_preserve(cr_);
+    });
+  }
+  if (shape.stroke) rubOut(*shape.stroke, [&] { stroke(shape.pen); });
+}
+
+void Brush::stroke(const Pen& pen) {
+  cairo_set_line_width(cr_, pen.width);
+  cairo_set_line_cap(cr_, static_cast<cairo_line_cap_t>(pen.cap));
+  cairo_set_line_join(cr_, static_cast<cairo_line_join_t>(pen.join));
+  cairo_set_dash(cr_, pen.dashes.data(), static_cast<int>(pen.dashes.size()), 0);
+  cairo_stroke_preserve(cr_);
 }
 
 void Brush::setSource(const Paint& paint, const Tint& tint, double alpha) {

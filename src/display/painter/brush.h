@@ -62,6 +62,10 @@ class Brush {
                      bool asAWhole);
   void paintPicture(const Picture& picture, const Node& node, double alpha);
   void paintShape(const Shape& shape, const Node& node, double alpha);
+  /// Rubs out what the shape covers, through a layer of its coverage.
+  void erase(const Shape& shape, const Node& node, const Matrix& matrix, double alpha);
+  /// Strokes the path, and keeps it.
+  void stroke(const Pen& pen);
   void setSource(const Paint& paint, const Tint& tint, double alpha);
   void trace(const Path& path);
   void clipTo(const Stencil& stencil, const Matrix& matrix);

@@ -5,16 +5,18 @@
 
 namespace dollvane::display {
 
-Damage::Damage(const Box& screen)
-    : screen_(screen), bands_(static_cast<std::size_t>(std::ceil(screen.height() / kBandHeight))) {}
+Damage::Damage(const Box& screen, int bandHeight)
+    : screen_(screen),
+      bandHeight_(bandHeight),
+      bands_(static_cast<std::size_t>(std::ceil(screen.height() / bandHeight))) {}
 
 Box Damage::band(std::size_t index) const {
-  return screen_.within({screen_.left, 1.0 * index * kBandHeight, screen_.right, (index + 1.0) * kBandHeight});
+  return screen_.within({screen_.left, 1.0 * index * bandHeight_, screen_.right, (index + 1.0) * bandHeight_});
 }
 
 void Damage::add(const Box& box) {
   if (box.empty()) return;
-  for (auto i = static_cast<std::size_t>(box.top / kBandHeight); i < bands_.size(); ++i) {
+  for (auto i = static_cast<std::size_t>(box.top / bandHeight_); i < bands_.size(); ++i) {
     const Box part = box.within(band(i));
     if (part.width() <= 0 || part.height() <= 0) return;
     bands_[i] = bands_[i].with(part);

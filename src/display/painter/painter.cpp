@@ -62,15 +62,19 @@ void Image::writePng(const std::string& file) const {
 }
 
 struct Painter::Workings {
+  Workings(Moves moves, unsigned threads)
+      : moves(moves), workers(threads), bandHeight(workers.threads() > 1 ? kBandHeight : kOneThreadsBand) {}
+
   Image image;
   Camera camera;
   NodePtr shown;
   platform::Quality quality = platform::Quality::Medium;
-  Moves moves = Moves::exact;
+  Moves moves;
   BitmapCache bitmaps;
   /// What was shown a fraction of a pixel away from where it is: once it rests, it is painted where it is.
   std::vector<std::weak_ptr<const Node>> snapped;
   Workers workers;
+  int bandHeight;
 
   /// Paints the whole of these bitmaps, which the bands will show elsewhere than where they were painted.
   void complete(const std::vector<NodePtr>& nodes) {
@@ -90,7 +94,8 @@ struct Painter::Workings {
   }
 };
 
-Painter::Painter(Moves moves) : workings_(std::make_unique<Workings>()) { workings_->moves = moves; }
+Painter::Painter(Moves moves, unsigned threads)
+    : workings_(std::make_unique<Workings>(moves, threads == 0 ? usableCpus() : threads)) {}
 Painter::~Painter() = default;
 
 std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality quality) {
@@ -102,7 +107,7 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
   NodePtr previous = std::exchange(w.shown, w.camera.take(stage, w.shown));
   const NodePtr& root = w.shown;
   const std::vector<NodePtr> carried = w.camera.takeCarried();
-  Damage damage(areaOf(w.image));
+  Damage damage(areaOf(w.image), w.bandHeight);
   if (!previous) damage.add(areaOf(w.image));
   if (previous && previous != root) damage.addChanges(*previous, *root);
   const bool changed = previous != root;

@@ -12,9 +12,9 @@ unsigned usableCpus() {
   return static_cast<unsigned>(std::max(CPU_COUNT(&cpus), 1));
 }
 
-Workers::Workers() {
+Workers::Workers(unsigned threads) {
   constexpr unsigned kMostThreads = 8;
-  for (unsigned i = 1; i < std::min(usableCpus(), kMostThreads); ++i) {
+  for (unsigned i = 1; i < std::min(threads, kMostThreads); ++i) {
     threads_.emplace_back([this] {
       std::unique_lock lock(mutex_);
       while (!closing_) {

@@ -14,8 +14,10 @@ unsigned usableCpus();
 /// A few threads that sleep until there are jobs.
 class Workers {
  public:
-  /// One thread for each usable CPU, the caller's included, up to eight.
-  Workers();
+  /// `threads` threads, the caller's included, up to eight.
+  explicit Workers(unsigned threads);
+  /// How many threads share the jobs, the caller's included.
+  unsigned threads() const { return static_cast<unsigned>(threads_.size()) + 1; }
   ~Workers();
 
   /// Runs `job(0)` to `job(count - 1)` on the workers and the calling thread, and returns when all have finished.
