@@ -47,7 +47,8 @@ class DamageRun : public testing::Test {
     int foundDamaged = 0;
     int keptAll = 0;
     int restoredFromCopy = 0;
-    int undidAnEdit = 0;  ///< Of those that restored from the copy: a character as it was before the last session.
+    int undidAnEdit =
+        0;  ///< Of those that restored from the copy: a character as it was before the last run of the game.
     int lostAny = 0;
     int newPlayer = 0;
   };
