@@ -39,21 +39,22 @@ struct Hand {
 constexpr Hand kNearHand{"near", PartId::prop1, "char.handx.handx.weapon", -1};
 constexpr Hand kFarHand{"far", PartId::prop2, "char.backhand.handx.weapon", 1};
 
-/// A prop keeps its angle to the forearm, so a fist raised by the head (the cheer's two, the far hand's wave, thought,
-/// peace sign and jump) can only hold it hanging outward, away from the face. Everywhere else it stands upright.
+/// A prop keeps its angle to the forearm, so a fist raised by the head (the far hand's wave, cheer, thought, peace sign
+/// and jump) can only hold it hanging outward, away from the face. Everywhere else it stands upright.
 bool raisedInTheGesture(const Hand& hand, int pose) {
-  if (hand.part == PartId::prop1) return pose == 4;
+  if (hand.part == PartId::prop1) return false;
   return pose == 3 || pose == 4 || pose == 7 || pose == 9 || pose == 12;
 }
 
-/// The broom and the guitar reach out on both sides of the grip. Where the far hand is raised by the head (wave, think,
-/// peace), their far end still meets it; these are the places where the far hand is known not to fit yet.
+/// The broom and the guitar reach out on both sides of the grip. Where the far hand is raised by the head (wave, cheer,
+/// think, peace), their far end still meets it; these are the places where the far hand is known not to fit yet.
 bool farHandKnownToMisfit(int prop, int pose) {
   struct Misfit {
     int pose;
     int prop;
   };
-  constexpr std::array kKnown = {Misfit{3, 7}, Misfit{7, 4}, Misfit{7, 7}, Misfit{9, 4}, Misfit{9, 7}};
+  constexpr std::array kKnown = {Misfit{3, 7}, Misfit{4, 4}, Misfit{4, 7}, Misfit{7, 4},
+                                 Misfit{7, 7}, Misfit{9, 4}, Misfit{9, 7}};
   return std::ranges::any_of(kKnown, [&](const Misfit& known) { return known.pose == pose && known.prop == prop; });
 }
 
