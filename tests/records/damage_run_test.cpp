@@ -14,6 +14,7 @@
 #include "platform/sqlite_store.h"
 #include "records/save_store.h"
 #include "records/seeding.h"
+#include "records/started_game.h"
 #include "support/files.h"
 #include "support/small_disk.h"
 
@@ -24,15 +25,9 @@ class DamageRun : public testing::Test {
  protected:
   static constexpr int kCharacters = kMainSlotCount + kStorageSlotCount;
 
-  struct Start {
-    Start(const std::string& folder, display::Stage& stage) : device({.store = folder}), game(device, stage) {
-      resetFields(game);
-      loadall(game);
-      loadfirst(game);
-    }
-    ~Start() { saveBeforeLeaving(game); }
-    platform::HeadlessPlatform device;
-    GameState game;
+  /// A start that saves on leaving, as a closed game does.
+  struct Start : StartOn {
+    Start(const std::string& folder, display::Stage& stage) : StartOn(folder, stage, Leaving::saved) {}
   };
 
   static std::string& character(GameState& game, int number) {
@@ -47,8 +42,8 @@ class DamageRun : public testing::Test {
     int foundDamaged = 0;
     int keptAll = 0;
     int restoredFromCopy = 0;
-    int undidAnEdit =
-        0;  ///< Of those that restored from the copy: a character as it was before the last run of the game.
+    /// Of those that restored from the copy: a character as it was before the last run of the game.
+    int undidAnEdit = 0;
     int lostAny = 0;
     int newPlayer = 0;
   };

@@ -34,16 +34,7 @@ class SaveStore : public StartedGame {
     ASSERT_TRUE(device.store().flush().written);
   }
 
-  /// A start of its own, up to the title, on the store in `folder`, for as long as it lives.
-  struct Start {
-    Start(const std::string& folder, display::Stage& stage) : device({.store = folder}), game(device, stage) {
-      resetFields(game);
-      loadall(game);
-      loadfirst(game);
-    }
-    platform::HeadlessPlatform device;
-    GameState game;
-  };
+  using Start = StartOn;
 };
 
 // Saved games outlive versions, so no entry may ever move.

@@ -11,6 +11,28 @@
 
 namespace dollvane::records {
 
+/// A start of its own, up to the title, on the store in `folder`, for as long as it lives; `Leaving::saved` saves on
+/// leaving, as the game does when it is closed.
+struct StartOn {
+  enum class Leaving { asIs, saved };
+
+  StartOn(const std::string& folder, display::Stage& stage, Leaving leaving = Leaving::asIs)
+      : device({.store = folder}), game(device, stage), leaving(leaving) {
+    resetFields(game);
+    loadall(game);
+    loadfirst(game);
+  }
+  ~StartOn() {
+    if (leaving == Leaving::saved) saveBeforeLeaving(game);
+  }
+  StartOn(const StartOn&) = delete;
+  StartOn& operator=(const StartOn&) = delete;
+
+  platform::HeadlessPlatform device;
+  GameState game;
+  Leaving leaving;
+};
+
 /// The fields as they are at the title of a first run, on a real store.
 class StartedGame : public testing::Test {
  protected:
