@@ -23,6 +23,9 @@ struct Image {
 
 using platform::PixelRect;
 
+/// The CPUs that this process may run on, which can be fewer than the machine has; at least 1.
+unsigned usableCpus();
+
 /// Paints a stage, frame after frame, doing as little as it can: it repaints only what changed, keeps what did not as
 /// bitmaps, and shares the work among threads.
 class Painter {

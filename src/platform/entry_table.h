@@ -15,11 +15,11 @@ inline constexpr char kCreateEntries[] =
 
 std::string sumOf(std::string_view key, std::string_view value);
 
-/// A row without a sum was written before sums were kept; it is taken as it is.
 /// Whether the table has its column of sums, which a store written before sums were kept lacks. Where the answer
 /// cannot be read, it is taken to be yes.
 bool hasSums(Database& database);
 
+/// A row without a sum was written before sums were kept; it is taken as it is.
 bool soundEntry(std::string_view key, std::string_view value, std::string_view sum);
 
 }  // namespace dollvane::platform

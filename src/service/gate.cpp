@@ -30,26 +30,26 @@ std::string hostOf(const sockaddr_storage& address) {
   return {bytes + offsetof(sockaddr_in, sin_addr), sizeof(in_addr)};
 }
 
-const char* reasonOf(int status) {
+const char* reasonOf(Status status) {
   switch (status) {
-    case 408: return "Request Timeout";
-    case 414: return "URI Too Long";
-    case 431: return "Request Header Fields Too Large";
-    case 503: return "Service Unavailable";
-    case 505: return "HTTP Version Not Supported";
+    case Status::tooSlow: return "Request Timeout";
+    case Status::addressTooLong: return "URI Too Long";
+    case Status::headTooLarge: return "Request Header Fields Too Large";
+    case Status::busy: return "Service Unavailable";
+    case Status::wrongVersion: return "HTTP Version Not Supported";
     default: return "Bad Request";
   }
 }
 
-std::string refusalBytes(int status, const char* why) {
-  const Reply reply = refusal(static_cast<Status>(status), why);
-  return "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+std::string refusalBytes(Status status, const char* why) {
+  const Reply reply = refusal(status, why);
+  return "HTTP/1.1 " + std::to_string(static_cast<int>(status)) + " " + reasonOf(status) +
          "\r\nContent-Type: application/json\r\nCache-Control: no-store\r\nConnection: close\r\nContent-Length: " +
          std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body;
 }
 
 /// Far less than any socket's buffer, so it goes at once or the client is gone.
-void sendRefusal(int socket, int status, const char* why) {
+void sendRefusal(int socket, Status status, const char* why) {
   const std::string bytes = refusalBytes(status, why);
   send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
@@ -111,7 +111,7 @@ void Gate::acceptAll() {
     const std::string from = hostOf(address);
     // Not drained: a client that opens more than its share does not get to hold a socket for a second each.
     if (perAddress_[from] >= limits_.perAddress) {
-      sendRefusal(socket, 503, "too many connections from one address");
+      sendRefusal(socket, Status::busy, "too many connections from one address");
       close(socket);
       continue;
     }
@@ -143,7 +143,7 @@ void Gate::look(int socket, bool hungUp) {
     case HeadVerdict::Kind::incomplete:
       if (hungUp) drop(socket);
       return;
-    case HeadVerdict::Kind::refused: return answer(socket, static_cast<int>(verdict.status), verdict.why);
+    case HeadVerdict::Kind::refused: return answer(socket, verdict.status, verdict.why);
     case HeadVerdict::Kind::whole: break;
   }
   const Waiting admitted = leave(socket);
@@ -151,7 +151,7 @@ void Gate::look(int socket, bool hungUp) {
   admit_(socket, admitted.address, admitted.size);
 }
 
-void Gate::answer(int socket, int status, const char* why) {
+void Gate::answer(int socket, Status status, const char* why) {
   sendRefusal(socket, status, why);
   shutdown(socket, SHUT_WR);
   Waiting& waiting = waiting_.at(socket);
@@ -191,7 +191,7 @@ void Gate::dropLate() {
     if (waiting_.at(socket).closing) {
       drop(socket);
     } else {
-      answer(socket, 408, "the request came too slowly");
+      answer(socket, Status::tooSlow, "the request came too slowly");
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "service/service.h"
+
 namespace dollvane::service {
 
 struct Limits {
@@ -47,7 +49,7 @@ class Gate {
   void run();
   void acceptAll();
   void look(int socket, bool hungUp);
-  void answer(int socket, int status, const char* why);
+  void answer(int socket, Status status, const char* why);
   /// Forgets a connection, which stays open.
   Waiting leave(int socket);
   void drop(int socket);

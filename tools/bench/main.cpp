@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <cstdio>
 #include <string_view>
 
 #include "bench/start.h"
 #include "bench/tour.h"
+#include "display/painter.h"
 
 namespace {
 
@@ -28,12 +28,6 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
   bool failed = false;
 };
 
-/// The CPUs that the figures were measured with: `taskset` can give the benchmark fewer than the machine has.
-int usableCpus() {
-  cpu_set_t cpus;
-  return sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
-}
-
 }  // namespace
 
 int main(int count, char** words) {
@@ -46,7 +40,8 @@ int main(int count, char** words) {
   }
   benchmark::Initialize(&count, words);
   if (benchmark::ReportUnrecognizedArguments(count, words)) return 1;
-  std::printf("cpus %d\n", usableCpus());
+  // The CPUs that the figures were measured with: `taskset` can give the benchmark fewer than the machine has.
+  std::printf("cpus %u\n", dollvane::display::usableCpus());
   FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -146,7 +146,6 @@ void Brush::paintShape(const Shape& shape, const Node& node, double alpha) {
   if (shape.erases) return erase(shape, node, matrix, alpha);
   setMatrix(cr_, matrix);
   trace(*shape.path);
-  if (shape.erases) cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
 
   if (shape.fill && shape.fill->alpha > 0) {
     setSource(*shape.fill, node.tint, alpha);
@@ -158,7 +157,6 @@ void Brush::paintShape(const Shape& shape, const Node& node, double alpha) {
     stroke(shape.pen);
   }
   cairo_new_path(cr_);
-  if (shape.erases) cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
 }
 
 void Brush::erase(const Shape& shape, const Node& node, const Matrix& matrix, double alpha) {

@@ -67,9 +67,7 @@ Node::Look lookOf(const Node& node) {
   }
   mix(look, reinterpret_cast<std::uintptr_t>(node.picture.get()));
   mix(look, reinterpret_cast<std::uintptr_t>(node.stencil.get()));
-  for (const Node* part : {node.mask.get()}) {
-    if (part) mix(look, part->look.first), mix(look, part->look.second);
-  }
+  if (node.mask) mix(look, node.mask->look.first), mix(look, node.mask->look.second);
   for (const NodePtr& child : node.children) mix(look, child->look.first), mix(look, child->look.second);
   return look;
 }

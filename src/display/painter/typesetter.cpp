@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "display/utf8.h"
+
 namespace dollvane::display {
 namespace {
 
@@ -16,12 +18,8 @@ constexpr std::size_t kMostBytes = 4000;
 constexpr std::size_t kBytesAroundCaret = 300;
 constexpr std::size_t kMostRemembered = 600;
 
-std::string validUtf8(std::string_view text) {
-  gchar* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
-  std::string result = valid;
-  g_free(valid);
-  return result;
-}
+/// What Pango is given: whole characters, and nothing from a NUL on, since it reads a text up to one.
+std::string shown(std::string_view text) { return validUtf8(text.substr(0, text.find('\0'))); }
 
 /// Han letters take one typeface throughout only if the language is known.
 const char* guessLanguage(const std::string& text) {
@@ -49,10 +47,10 @@ struct Words {
 
 Words wordsOf(const TextField& field) {
   const std::string_view all = field.text;
-  if (!field.caret) return {validUtf8(all.substr(0, kMostBytes))};
+  if (!field.caret) return {shown(all.substr(0, kMostBytes))};
   const std::size_t from = *field.caret - std::min(*field.caret, kBytesAroundCaret);
-  const std::string before = validUtf8(all.substr(from, *field.caret - from)) + validUtf8(field.composing);
-  return {before + validUtf8(all.substr(*field.caret, kBytesAroundCaret)), before.size()};
+  const std::string before = shown(all.substr(from, *field.caret - from)) + shown(field.composing);
+  return {before + shown(all.substr(*field.caret, kBytesAroundCaret)), before.size()};
 }
 
 Box boxOf(const PangoRectangle& r) {

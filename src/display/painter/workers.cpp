@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "display/painter.h"
+
 namespace dollvane::display {
 
 unsigned usableCpus() {

@@ -8,9 +8,6 @@
 
 namespace dollvane::display {
 
-/// The CPUs that this process may run on, which can be fewer than the machine has.
-unsigned usableCpus();
-
 /// A few threads that sleep until there are jobs.
 class Workers {
  public:
