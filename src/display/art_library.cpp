@@ -43,6 +43,7 @@ Folder listFolder(const std::string& artFolder, const std::string& folder) {
 
 struct ArtLibrary::Contents {
   Documents documents;
+  ClipMemo clips;
   std::map<std::string, Symbol> symbols;
   std::map<std::string, Folder> folders;
   std::optional<PhraseTable> phrases;
@@ -80,7 +81,8 @@ const std::string& ArtLibrary::folder() const { return contents_->documents.fold
 
 const Symbol& ArtLibrary::symbol(const std::string& reference) {
   auto& symbols = contents_->symbols;
-  if (!symbols.contains(reference)) symbols.emplace(reference, readSymbol(contents_->documents.find(reference)));
+  if (!symbols.contains(reference))
+    symbols.emplace(reference, readSymbol(contents_->documents.find(reference), &contents_->clips));
   return symbols.at(reference);
 }
 

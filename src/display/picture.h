@@ -37,6 +37,8 @@ struct Pen {
   Cap cap = Cap::Butt;
   Join join = Join::Miter;
   std::vector<double> dashes;
+
+  bool operator==(const Pen&) const = default;
 };
 
 /// An area outside which nothing is drawn.

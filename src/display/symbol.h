@@ -18,13 +18,14 @@ struct Symbol;
 class LazySymbol {
  public:
   LazySymbol() = default;
-  explicit LazySymbol(std::function<Symbol()> read) : read_(std::move(read)) {}
+  /// `read` may give a symbol that other placements share.
+  explicit LazySymbol(std::function<std::shared_ptr<const Symbol>()> read) : read_(std::move(read)) {}
   explicit LazySymbol(Symbol symbol);
 
   const Symbol& get() const;
 
  private:
-  std::function<Symbol()> read_;
+  std::function<std::shared_ptr<const Symbol>()> read_;
   mutable std::shared_ptr<const Symbol> symbol_;
 };
 
@@ -68,7 +69,7 @@ struct Symbol {
 inline LazySymbol::LazySymbol(Symbol symbol) : symbol_(std::make_shared<Symbol>(std::move(symbol))) {}
 
 inline const Symbol& LazySymbol::get() const {
-  if (!symbol_) symbol_ = std::make_shared<Symbol>(read_());
+  if (!symbol_) symbol_ = read_();
   return *symbol_;
 }
 

@@ -14,18 +14,22 @@ struct Timeline {
   struct Label {
     std::string name;
     int frame;
+    bool operator==(const Label&) const = default;
   };
   /// What the art itself does on reaching a frame: it stops or plays on, there or at `target`.
   struct Cue {
     int frame;
     bool play;
     std::optional<int> target;
+    bool operator==(const Cue&) const = default;
   };
 
   int frames = 1;
   bool playsAtOnce = false;
   std::vector<Label> labels;
   std::vector<Cue> cues;
+
+  bool operator==(const Timeline&) const = default;
 
   std::optional<int> frameOf(std::string_view label) const;
   const Cue* cueAt(int frame) const;

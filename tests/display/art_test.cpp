@@ -42,6 +42,26 @@ TEST(Art, AWidgetTakesItsSizeAndWordsFromEachUse) {
   EXPECT_EQ(root["slot2.label"].text(), "Slot 2");
 }
 
+TEST(Art, ADollDrawnInManyPlacesIsReadOnceForEachPaintAroundIt) {
+  tests::Sketch sketch;
+  sketch.write("doll.svg", R"svg(<g id="doll"><g data-name="body"><rect width="10" height="10"/></g></g>
+                                 <g id="tagged"><text data-name="tag" data-slot="tag" y="20"/></g>
+                                 <g id="parted"><g data-name="part#"><rect width="4" height="4"/></g></g>)svg");
+  Clip& root = sketch.open(R"svg(<use href="doll.svg#doll" data-name="a"/>
+                                 <g transform="translate(20 0)"><use href="doll.svg#doll" data-name="b"/></g>
+                                 <g fill="#f00"><use href="doll.svg#doll" data-name="red"/></g>
+                                 <use href="doll.svg#doll" data-name="row#" data-repeat="2 2 0 20"/>
+                                 <use href="doll.svg#tagged" data-name="tag#" data-repeat="2 2 0 40" data-set-tag="Doll #"/>
+                                 <use href="doll.svg#parted" data-name="parted#" data-repeat="2 2 0 60"/>)svg");
+  const auto bodyOf = [&](const char* doll) { return root[std::string(doll) + ".body"].picture(); };
+  EXPECT_EQ(bodyOf("a"), bodyOf("b"));
+  EXPECT_EQ(bodyOf("a"), bodyOf("row2"));
+  EXPECT_NE(bodyOf("a"), bodyOf("red")) << "the paint around it is another";
+  // What a copy numbers is its own.
+  EXPECT_EQ(root["tag2.tag"].text(), "Doll 2");
+  EXPECT_EQ(root["parted2.part2"].bounds(), (Box{0, 0, 4, 4}));
+}
+
 TEST(Art, StackedLayersLookAsTheItemWasDrawn) {
   tests::Sketch sketch;
   sketch.write("hats/02-bow.svg", R"svg(<rect class="c4" width="40" height="10"/>

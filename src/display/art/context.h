@@ -10,6 +10,8 @@
 
 namespace dollvane::display {
 
+class ClipMemo;
+
 /// All that an element takes from the elements around it, and from each `use` that leads to it.
 struct Context {
   Style style;
@@ -19,6 +21,8 @@ struct Context {
   std::shared_ptr<const Timeline> timeline;
   std::vector<Element> uses;  ///< Outermost first.
   int copy = 0;               ///< Which copy of a `data-repeat` this is.
+  /// Where the clips inside are shared with those read before in the same surroundings; none for a reading of its own.
+  ClipMemo* memo = nullptr;
 
   /// The context of the element's own content.
   Context inside(const Element& element) const;

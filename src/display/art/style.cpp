@@ -122,6 +122,14 @@ std::optional<Gradient> readGradient(const Element& element, const Box& shape, R
 
 }  // namespace
 
+bool Style::Ink::operator==(const Ink& other) const {
+  const auto node = [](const std::optional<Element>& gradient) {
+    return gradient ? gradient->node() : pugi::xml_node();
+  };
+  return kind == other.kind && colour == other.colour && node(gradient) == node(other.gradient) &&
+         opacity == other.opacity;
+}
+
 Style Style::under(const Element& element) const {
   Style style = *this;
   style.opacity = 1;

@@ -16,6 +16,8 @@ struct Style {
     Rgb colour = 0;
     std::optional<Element> gradient;
     double opacity = 1;
+
+    bool operator==(const Ink& other) const;
   };
 
   Ink fill{Ink::Kind::Colour};
@@ -31,6 +33,8 @@ struct Style {
   /// These two are the element's own, and not handed down.
   double opacity = 1;
   bool visible = true;
+
+  bool operator==(const Style&) const = default;
 
   /// This style with the element's attributes and `style` laid over it.
   Style under(const Element& element) const;

@@ -131,7 +131,10 @@ class Content {
         .on = context.timeline ? readFrameSet(element, *context.timeline) : FrameSet{},
         .tween = context.timeline ? readTween(element, *context.timeline) : Tween{},
         .mask = std::string(element["data-mask"]),
-        .symbol = LazySymbol([element, context] { return readClip(element, context); }),
+        .symbol = LazySymbol([element, context] {
+          return context.memo ? context.memo->read(element, context)
+                              : std::make_shared<const Symbol>(readClip(element, context));
+        }),
     };
     if (!context.stencil) return place(std::move(placement));
     place(placementOf({.stencil = context.stencil, .children = {std::move(placement)}}));
@@ -226,15 +229,100 @@ Symbol readClip(const Element& element, const Context& outer) {
   return symbol;
 }
 
+bool hasHash(std::string_view text) { return text.find('#') != text.npos; }
+
+/// What the uses around an element fill its slots with: for each slot, the value of the outermost use that sets it,
+/// and the file that the value is read in.
+struct SlotFilling {
+  std::string_view attribute;
+  std::string_view value;
+  const void* file;
+  auto operator<=>(const SlotFilling&) const = default;
+};
+
+std::vector<SlotFilling> slotsFilledBy(const std::vector<Element>& uses) {
+  std::vector<SlotFilling> slots;
+  for (const Element& use : uses) {
+    for (const pugi::xml_attribute attribute : use.node().attributes()) {
+      const std::string_view name = attribute.name();
+      const bool taken =
+          std::any_of(slots.begin(), slots.end(), [&](const auto& slot) { return slot.attribute == name; });
+      if (name.starts_with("data-set-") && !taken) {
+        slots.push_back({name, attribute.value(), use.node().root().internal_object()});
+      }
+    }
+  }
+  std::sort(slots.begin(), slots.end());
+  return slots;
+}
+
+/// Whether a clip read in `before` would be read the same in `now`: everything that a clip takes from around it.
+bool sameSurroundings(const Context& before, const Context& now, bool numbered) {
+  const auto sameUses = [&] {
+    const auto same = [](const Element& a, const Element& b) { return a.node() == b.node(); };
+    return std::equal(before.uses.begin(), before.uses.end(), now.uses.begin(), now.uses.end(), same) ||
+           slotsFilledBy(before.uses) == slotsFilledBy(now.uses);
+  };
+  const auto sameTimeline = [&] {
+    return before.timeline == now.timeline || (before.timeline && now.timeline && *before.timeline == *now.timeline);
+  };
+  return before.style == now.style && before.viewport == now.viewport && sameTimeline() &&
+         (!numbered || before.copy == now.copy) && sameUses();
+}
+
 }  // namespace
 
-Symbol readSymbol(const Element& element) {
+std::shared_ptr<const Symbol> ClipMemo::read(const Element& element, const Context& context) {
+  // What fills a slot inside may number too.
+  const auto fillsNumber = [&](const Element& use) {
+    for (const pugi::xml_attribute attribute : use.node().attributes()) {
+      const std::string_view name = attribute.name(), value = attribute.value();
+      if (!name.starts_with("data-set-") || !hasHash(value)) continue;
+      const bool reference = value.starts_with('#') || value.find(".svg") != value.npos;
+      if (!reference || mayNumber(use.follow(value))) return true;
+    }
+    return false;
+  };
+  const bool numbered = mayNumber(element) || std::any_of(context.uses.begin(), context.uses.end(), fillsNumber);
+  const void* const key = element.node().internal_object();
+  std::vector<Reading>& readings = readings_[key];
+  std::erase_if(readings, [](const Reading& reading) { return reading.symbol.expired(); });
+  for (const Reading& reading : readings) {
+    if (sameSurroundings(reading.context, context, numbered)) return reading.symbol.lock();
+  }
+  auto symbol = std::make_shared<const Symbol>(readClip(element, context));
+  readings_[key].push_back({context, numbered, symbol});
+  return symbol;
+}
+
+bool ClipMemo::mayNumber(const Element& element) {
+  const pugi::xml_node node = element.node();
+  const auto [known, added] = numbering_.try_emplace(node.internal_object(), true);
+  if (!added) return known->second;
+  // Until it is known, a use that leads back here counts as numbering, which is the safe side.
+  const auto numbers = [&] {
+    if (hasHash(element["data-name"])) return true;
+    // A text that a slot fills takes its words from a use around it, which may have a "#".
+    if (element.tag() == "text" && (element.has("data-slot") || hasHash(node.child_value()))) return true;
+    if (element.tag() == "use") {
+      const std::string_view href = element.href();
+      if (!href.empty() && mayNumber(element.follow(href))) return true;
+    }
+    for (const pugi::xml_node child : node.children()) {
+      if (child.type() == pugi::node_element && mayNumber(element.sibling(child))) return true;
+    }
+    return false;
+  }();
+  return numbering_[node.internal_object()] = numbers;
+}
+
+Symbol readSymbol(const Element& element, ClipMemo* memo) {
   // An element that is asked for by itself still has the paint of those around it in its file.
   std::vector<Element> around;
   for (auto node = element.node().parent(); node.type() == pugi::node_element; node = node.parent()) {
     around.insert(around.begin(), element.sibling(node));
   }
-  Context context;
+  Context context{.memo = memo};
   for (const Element& ancestor : around) context.style = context.style.under(ancestor);
   return readClip(element, context);
 }

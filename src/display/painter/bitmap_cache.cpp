@@ -14,7 +14,9 @@ namespace {
 
 /// Below this cost, painting is about as fast as copying.
 constexpr int kWorthKeeping = 24;
-constexpr std::size_t kScreensKept = 8;
+/// The bitmaps take at most this many screens. Nested layers and what a scene keeps for later need more than one;
+/// beyond four, no frame of the game got faster.
+constexpr std::size_t kScreensKept = 4;
 /// Below this cost, a look is not worth remembering.
 constexpr int kWorthRemembering = 200;
 constexpr std::size_t kMostMemories = 512;
