@@ -158,6 +158,26 @@ TEST_F(Painting, TheSiblingsOfATurningWheelAreKeptTogetherAsTheyWere) {
   }
 }
 
+TEST_F(Painting, WhatComesNewAndDoesNotPlayIsKeptFromItsFirstFrame) {
+  write("page.svg",
+        R"svg(<rect data-name="card" width="500" height="700" rx="40" fill="#acf" stroke="#402" stroke-width="8"/>
+    <g data-name="spinner" data-frames="8" data-play="true" transform="translate(250 350)">
+      <g data-keys="1: rot=0; 8: rot=80"><path d="M-99,-9H99V9H-99ZM-9,-99V99H9V-99Z" fill="#f66" stroke="black"/></g>
+    </g>)svg");
+  stage.open("page.svg");
+  painter.paint(stage);
+  EXPECT_GT(painter.bitmapBytes(), 0u) << "the card, beside what plays";
+  for (int frame = 0; frame < 6; ++frame) {
+    stage.tick();
+    painter.paint(stage);
+    ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
+  }
+  // What was new but changes at once is painted as it is.
+  stage["card"].setTint(0x00FF00, 0.5);
+  painter.paint(stage);
+  EXPECT_LE(fromPlain(painter), 4);
+}
+
 TEST_F(Painting, WhatComesBackToHowItLookedIsShownAsItWas) {
   painter.paint(stage);
   for (int step = 0; step < 9; ++step) {

@@ -225,10 +225,12 @@ void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage&
   const bool wrapper = node->children.size() == 1 && !node->mask && !node->stencil;
   // What moves is likely to move again, and then it is shown from its bitmap if it can be.
   const bool moving = node->moved && (snap || wholePixels(*node->moved));
-  if ((node->born != number || moving) && !wrapper) {
-    return wishes.push_back({{node}, nullptr, node->bounds, node->cost});
-  }
+  const auto wish = [&] { wishes.push_back({{node}, nullptr, node->bounds, node->cost}); };
+  if ((node->born != number || moving) && !wrapper) return wish();
   if (!wrapper && !node->moved && recall(node, number, wishes)) return;
+  // What comes new and does not play is kept at once: painting it into a bitmap costs no more than onto the screen,
+  // and the next frames, where something beside it moves, copy it.
+  if (node->still && !wrapper) return wish();
   visitChildren(*node, number, damage, snap, wishes);
 }
 

@@ -125,6 +125,9 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
     adoptInPlace(child->mask() ? ofMasked(*child, node, before) : ofClip(*child, matrix, tint, before), before);
   }
   if (node.stencil) node.bounds = node.bounds.within(wholePixels(matrix * node.stencil->bounds));
+  node.still =
+      !previous && !clip.playing() &&
+      std::all_of(node.children.begin(), node.children.end(), [](const NodePtr& child) { return child->still; });
 
   // A change that was undone again, or that cannot be seen, is no change.
   if (samePlace && previous->alpha == node.alpha && previous->children == node.children) {
@@ -154,6 +157,7 @@ NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& pr
   Node node{.clip = clip.id(), .role = Node::Role::Masked, .born = number_, .cost = mask->cost, .mask = mask};
   adopt(node, content);
   node.bounds = node.bounds.within(mask->bounds);
+  node.still = !previous && content->still && mask->still;
   if (previous && movedBy(content, previous->children[0], mask->moved) &&
       movedBy(mask, previous->mask, content->moved)) {
     node.moved = content->moved;
@@ -176,7 +180,8 @@ NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& p
             .bounds = wholePixels(matrix * picture->bounds()).within(screen_),
             .cost = picture->cost(),
             .picture = picture,
-            .moved = same ? shiftBetween(previous->matrix, matrix) : std::nullopt};
+            .moved = same ? shiftBetween(previous->matrix, matrix) : std::nullopt,
+            .still = !previous};
   return node.moved ? carryOn(std::move(node), *previous) : made(std::move(node));
 }
 

@@ -42,6 +42,8 @@ struct Node {
   } look;
   /// Set when it is the node that it replaced, moved by this many pixels and otherwise the same.
   std::optional<Point> moved;
+  /// It is new in this snapshot, and nothing inside it plays: it is likely to look the same next time.
+  bool still = false;
 
   /// Its content, before `alpha`, if the painter chose to keep that.
   mutable std::shared_ptr<Bitmap> bitmap;
