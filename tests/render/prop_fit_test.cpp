@@ -92,6 +92,14 @@ class HeldProp : public testing::Test {
     return std::atan2(top.x - grip.x, grip.y - top.y) * 180 / std::numbers::pi;
   }
 
+  /// How far the top of the far hand rises above the far shoulder's joint, in the doll's units.
+  double farHandRise() const {
+    const Matrix toDoll = stage["char"].toStage().inverse();
+    const Clip& hand = stage["char.backhand.handx.handx.handx"];
+    const Point shoulder = toDoll * (stage["char.backshoulder"].toStage() * Point{0, 0});
+    return shoulder.y - (toDoll * (hand.toStage() * hand.bounds())).top;
+  }
+
   display::ArtLibrary art{platform::artFolder()};
   display::Stage stage{art};
   std::string held = kNearHand.clip;
@@ -111,6 +119,17 @@ TEST_F(HeldProp, EveryPropStaysClearOfTheFaceOffTheGroundAndUprightInEveryPoseIn
       }
     }
   }
+}
+
+/// A prop stands upright only in a far hand held out to the side, so the gestures that raise that hand must keep it
+/// raised: its top above the far shoulder. Hanging at ease, it is below.
+TEST_F(HeldProp, TheWaveCheerThoughtPeaceSignAndJumpRaiseTheFarHandAboveTheShoulder) {
+  for (const int pose : {3, 4, 7, 9, 12}) {
+    hold(3, pose, {}, kFarHand);
+    EXPECT_GT(farHandRise(), 0) << "pose " << pose;
+  }
+  hold(3, 2, {}, kFarHand);
+  EXPECT_LT(farHandRise(), 0);
 }
 
 TEST_F(HeldProp, SeesASwordRaisedAcrossTheFaceAndAStaffTurnedIntoTheGround) {
