@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -28,35 +26,14 @@ constexpr int kSeatedPose = 14;
 /// Seated, a long prop may rest its foot on the floor, within the doll's shadow.
 constexpr double kRestingOnTheFloor = 6;
 
-/// The two hands that hold a prop: its part, the clip that draws it, and which way is away from the head (-1 left,
-/// 1 right).
+/// The two hands that hold a prop: its part and the clip that draws it.
 struct Hand {
   const char* name;
   PartId part;
   const char* clip;
-  int outward;
 };
-constexpr Hand kNearHand{"near", PartId::prop1, "char.handx.handx.weapon", -1};
-constexpr Hand kFarHand{"far", PartId::prop2, "char.backhand.handx.weapon", 1};
-
-/// A prop keeps its angle to the forearm, so a fist raised by the head (the far hand's wave, cheer, thought, peace sign
-/// and jump) can only hold it hanging outward, away from the face. Everywhere else it stands upright.
-bool raisedInTheGesture(const Hand& hand, int pose) {
-  if (hand.part == PartId::prop1) return false;
-  return pose == 3 || pose == 4 || pose == 7 || pose == 9 || pose == 12;
-}
-
-/// The broom and the guitar reach out on both sides of the grip. Where the far hand is raised by the head (wave, cheer,
-/// think, peace), their far end still meets it; these are the places where the far hand is known not to fit yet.
-bool farHandKnownToMisfit(int prop, int pose) {
-  struct Misfit {
-    int pose;
-    int prop;
-  };
-  constexpr std::array kKnown = {Misfit{3, 7}, Misfit{4, 4}, Misfit{4, 7}, Misfit{7, 4},
-                                 Misfit{7, 7}, Misfit{9, 4}, Misfit{9, 7}};
-  return std::ranges::any_of(kKnown, [&](const Misfit& known) { return known.pose == pose && known.prop == prop; });
-}
+constexpr Hand kNearHand{"near", PartId::prop1, "char.handx.handx.weapon"};
+constexpr Hand kFarHand{"far", PartId::prop2, "char.backhand.handx.weapon"};
 
 /// Draws the blank doll with a prop in one hand, and asks the prop's own shapes, point by point, where it lies.
 class HeldProp : public testing::Test {
@@ -115,6 +92,14 @@ class HeldProp : public testing::Test {
     return std::atan2(top.x - grip.x, grip.y - top.y) * 180 / std::numbers::pi;
   }
 
+  /// How far the top of the far hand rises above the far shoulder's joint, in the doll's units.
+  double farHandRise() const {
+    const Matrix toDoll = stage["char"].toStage().inverse();
+    const Clip& hand = stage["char.backhand.handx.handx.handx"];
+    const Point shoulder = toDoll * (stage["char.backshoulder"].toStage() * Point{0, 0});
+    return shoulder.y - (toDoll * (hand.toStage() * hand.bounds())).top;
+  }
+
   display::ArtLibrary art{platform::artFolder()};
   display::Stage stage{art};
   std::string held = kNearHand.clip;
@@ -126,19 +111,25 @@ TEST_F(HeldProp, EveryPropStaysClearOfTheFaceOffTheGroundAndUprightInEveryPoseIn
   for (const Hand& hand : {kNearHand, kFarHand}) {
     for (int pose = 1; pose <= kPoseCount; ++pose) {
       for (int item = 1; item <= props; ++item) {
-        if (hand.part == PartId::prop2 && farHandKnownToMisfit(item, pose)) continue;
         hold(item, pose, {}, hand);
         const auto where = testing::Message() << "prop " << item << " in the " << hand.name << " hand in pose " << pose;
         EXPECT_FALSE(coversTheFace()) << where;
         EXPECT_LE(lowestPoint(), pose == kSeatedPose ? kRestingOnTheFloor : 0) << where;
-        if (raisedInTheGesture(hand, pose)) {
-          EXPECT_GT(lean() * hand.outward, 0) << where << " turns towards the head";
-        } else {
-          EXPECT_LE(std::abs(lean()), 90) << where << " points down";
-        }
+        EXPECT_LE(std::abs(lean()), 90) << where << " points down";
       }
     }
   }
+}
+
+/// A prop stands upright only in a far hand held out to the side, so the gestures that raise that hand must keep it
+/// raised: its top above the far shoulder. Hanging at ease, it is below.
+TEST_F(HeldProp, TheWaveCheerThoughtPeaceSignAndJumpRaiseTheFarHandAboveTheShoulder) {
+  for (const int pose : {3, 4, 7, 9, 12}) {
+    hold(3, pose, {}, kFarHand);
+    EXPECT_GT(farHandRise(), 0) << "pose " << pose;
+  }
+  hold(3, 2, {}, kFarHand);
+  EXPECT_LT(farHandRise(), 0);
 }
 
 TEST_F(HeldProp, SeesASwordRaisedAcrossTheFaceAndAStaffTurnedIntoTheGround) {
