@@ -178,6 +178,23 @@ TEST_F(Painting, WhatComesNewAndDoesNotPlayIsKeptFromItsFirstFrame) {
   EXPECT_LE(fromPlain(painter), 4);
 }
 
+TEST_F(Painting, WhatLiesAcrossTheEdgeOfAStencilIsClippedShapeByShape) {
+  // Kept as a bitmap and then clipped, a block whose edge is the stencil's would show a lighter seam there.
+  write("window.svg", R"svg(<clipPath id="hole"><rect x="101" y="201" width="300" height="400"/></clipPath>
+    <rect width="500" height="950" fill="white"/>
+    <g data-name="window" clip-path="url(#hole)">
+      <g data-name="block"><rect data-repeat="6 1 0 0" x="101" y="250" width="100" height="300"/></g>
+      <rect data-name="bar" x="100" y="380" width="300" height="40" fill="#f66"/>
+    </g>)svg");
+  stage.open("window.svg");
+  painter.paint(stage);
+  for (int frame = 1; frame <= 4; ++frame) {
+    stage["window.bar"].setRotation(frame * 20);
+    painter.paint(stage);
+    ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
+  }
+}
+
 TEST_F(Painting, WhatComesBackToHowItLookedIsShownAsItWas) {
   painter.paint(stage);
   for (int step = 0; step < 9; ++step) {

@@ -117,7 +117,7 @@ Bitmap* BitmapCache::Holding::bitmap() const {
 void BitmapCache::Holding::drop() const { row == 0 ? node->bitmap.reset() : node->run.reset(); }
 
 BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t number, const Damage& damage,
-                                        const std::vector<NodePtr>& carried, bool snap) {
+                                        const std::vector<NodePtr>& carried, bool snap, platform::Quality quality) {
   Choice choice;
   std::vector<Holding> held;
   for (const NodePtr& node : carried) {
@@ -131,7 +131,10 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
 
   std::vector<Wish> wishes;
   rowsBefore_ = std::exchange(rowsNow_, {});
+  quality_ = quality;
   visit(root, number, damage, snap, wishes);
+  std::erase_if(held, [](const Holding& holding) { return !holding.bitmap(); });
+  std::erase_if(choice.snapped, [](const NodePtr& node) { return !node->bitmap; });
   for (NodePtr& node : std::exchange(recalled_, {})) held.push_back({std::move(node)});
   if (wishes.empty() && held.empty()) return choice;
 
@@ -214,20 +217,37 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
   return choice;
 }
 
+bool BitmapCache::seenWhole(const Box& box) const {
+  return std::all_of(stencils_.begin(), stencils_.end(), [&](const Node* around) {
+    return Brush::letsThrough(*around->stencil, around->matrix, box, quality_);
+  });
+}
+
+bool BitmapCache::seenWhole(const Node& node) const {
+  if (stencils_.empty()) return true;
+  if (!node.seenWhole) node.seenWhole = seenWhole(node.bounds);
+  return *node.seenWhole;
+}
+
 void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap,
                         std::vector<Wish>& wishes) {
   if (node->cost < kWorthKeeping || !damage.touches(node->bounds)) return;
-  if (node->bitmap) {
+  // A bitmap that moved on to where the edge of a stencil around it crosses it cannot show it.
+  if (node->bitmap && (node->bitmapAt == Point{} || seenWhole(*node))) {
     node->bitmap->lastUsed = number;
     return;
   }
+  node->bitmap.reset();
   // A clip around a single child leaves the bitmap to that child, which then outlives a change of opacity.
   const bool wrapper = node->children.size() == 1 && !node->mask && !node->stencil;
   // What moves is likely to move again, and then it is shown from its bitmap if it can be.
   const bool moving = node->moved && (snap || wholePixels(*node->moved));
-  const auto wish = [&] { wishes.push_back({{node}, nullptr, node->bounds, node->cost}); };
+  const auto wish = [&] {
+    if (!seenWhole(*node)) return visitChildren(*node, number, damage, snap, wishes);
+    wishes.push_back({{node}, nullptr, node->bounds, node->cost});
+  };
   if ((node->born != number || moving) && !wrapper) return wish();
-  if (!wrapper && !node->moved && recall(node, number, wishes)) return;
+  if (!wrapper && !node->moved && seenWhole(*node) && recall(node, number, wishes)) return;
   // What comes new and does not play is kept at once: painting it into a bitmap costs no more than onto the screen,
   // and the next frames, where something beside it moves, copy it.
   if (node->still && !wrapper) return wish();
@@ -236,6 +256,7 @@ void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage&
 
 void BitmapCache::visitChildren(const Node& node, std::uint64_t number, const Damage& damage, bool snap,
                                 std::vector<Wish>& wishes) {
+  if (node.stencil) stencils_.push_back(&node);
   const std::vector<NodePtr>& children = node.children;
   for (std::size_t i = 0; i < children.size();) {
     // The children that did not change, from here to the next that did.
@@ -259,13 +280,14 @@ void BitmapCache::visitChildren(const Node& node, std::uint64_t number, const Da
     }
     if (row) rowsNow_[children[i].get()] = end - i;
     const auto before = rowsBefore_.find(children[i].get());
-    if (row && before != rowsBefore_.end() && before->second == end - i) {
+    if (row && before != rowsBefore_.end() && before->second == end - i && seenWhole(bounds)) {
       wishes.push_back({{children[i], end - i}, &children, bounds, cost});
       i = end;
       continue;
     }
     for (const std::size_t last = std::max(end, i + 1); i < last; ++i) visit(children[i], number, damage, snap, wishes);
   }
+  if (node.stencil) stencils_.pop_back();
 }
 
 bool BitmapCache::recall(const NodePtr& node, std::uint64_t number, std::vector<Wish>& wishes) {

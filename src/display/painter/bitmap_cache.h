@@ -79,7 +79,7 @@ class BitmapCache {
   /// that took over a bitmap from the node that they moved on from: those that cannot show it lose it. Only with `snap`
   /// do they show it after a move by a fraction of a pixel.
   Choice choose(const NodePtr& root, std::uint64_t number, const Damage& damage, const std::vector<NodePtr>& carried,
-                bool snap);
+                bool snap, platform::Quality quality);
   std::size_t bytes() const;
 
  private:
@@ -120,6 +120,11 @@ class BitmapCache {
   bool recall(const NodePtr& node, std::uint64_t number, std::vector<Wish>& wishes);
   void forget(std::size_t bound);
 
+  /// Whether the stencils around the node that is being visited let all of it through, so that its bitmap, shown
+  /// through them, looks as its shapes would.
+  bool seenWhole(const Box& box) const;
+  bool seenWhole(const Node& node) const;
+
   void visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap, std::vector<Wish>& wishes);
   void visitChildren(const Node& node, std::uint64_t number, const Damage& damage, bool snap,
                      std::vector<Wish>& wishes);
@@ -131,6 +136,9 @@ class BitmapCache {
   std::unordered_map<const Node*, std::size_t> rowsBefore_;
   std::unordered_map<const Node*, std::size_t> rowsNow_;
   std::unordered_map<std::uint64_t, Memory> memories_;
+  /// The nodes around the one being visited that clip it to their stencil.
+  std::vector<const Node*> stencils_;
+  platform::Quality quality_ = platform::Quality::Medium;
 };
 
 /// Where a node's bitmap is shown: the whole pixel nearest to where the node is.

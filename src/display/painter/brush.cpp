@@ -242,6 +242,29 @@ void Brush::clipTo(const Stencil& stencil, const Matrix& matrix) {
   cairo_clip(cr_);
 }
 
+bool Brush::letsThrough(const Stencil& stencil, const Matrix& matrix, const Box& box, platform::Quality quality) {
+  if (box.empty()) return true;
+  const Box area{std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)};
+  const auto width = static_cast<int>(area.width()), height = static_cast<int>(area.height());
+  const Surface coverage(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  cairo_surface_set_device_offset(coverage.get(), -area.left, -area.top);
+  {
+    Brush brush(coverage.get(), area, quality);
+    brush.clipTo(stencil, matrix);
+    cairo_identity_matrix(brush.cr_);
+    cairo_paint(brush.cr_);
+  }
+  cairo_surface_flush(coverage.get());
+  const unsigned char* rows = cairo_image_surface_get_data(coverage.get());
+  const int stride = cairo_image_surface_get_stride(coverage.get());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (rows[y * stride + x] != 255) return false;
+    }
+  }
+  return true;
+}
+
 void Brush::beginLayer(const Box& bounds) {
   const Box box = bounds.within(area_);
   const double left = std::floor(box.left), top = std::floor(box.top);

@@ -55,6 +55,10 @@ class Brush {
   /// children together.
   void paintChildren(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, double alpha = 1);
 
+  /// Whether the stencil, placed by `matrix`, lets all of `box` through. Where its edge crosses what lies inside it, a
+  /// bitmap of that seen through it differs from the shapes clipped one by one, since Cairo clips a shape exactly.
+  static bool letsThrough(const Stencil& stencil, const Matrix& matrix, const Box& box, platform::Quality quality);
+
  private:
   void paint(const Node& node, double alpha);
   void lay(const Kept& kept, double alpha);

@@ -125,7 +125,7 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
   if (!changed && !resting) return {};
 
   const bool snap = w.moves == Moves::snapWhileTouched && stage.pressed();
-  const BitmapCache::Choice choice = w.bitmaps.choose(root, w.camera.number(), damage, carried, snap);
+  const BitmapCache::Choice choice = w.bitmaps.choose(root, w.camera.number(), damage, carried, snap, quality);
   w.snapped.assign(choice.snapped.begin(), choice.snapped.end());
   w.complete(choice.toComplete);
 

@@ -52,6 +52,8 @@ struct Node {
   mutable Point bitmapAt;
   /// The kept pixels of it and of the siblings after it, if the painter chose to keep those together.
   mutable std::shared_ptr<Run> run;
+  /// Whether the stencils of the nodes around it let all of it through; known once asked.
+  mutable std::optional<bool> seenWhole;
 
   bool standsFor(std::uint64_t id, Role as) const { return clip == id && role == as; }
 };
