@@ -25,6 +25,9 @@ constexpr int kPoseCount = 19;
 constexpr int kSeatedPose = 14;
 /// Seated, a long prop may rest its foot on the floor, within the doll's shadow.
 constexpr double kRestingOnTheFloor = 6;
+/// The near forearm hangs at the side in every pose, so a prop in it stands within this of upright; a hand on the hip
+/// or across the waist would lay it level across the body.
+constexpr double kNearPropLean = 45;
 
 /// The two hands that hold a prop: its part and the clip that draws it.
 struct Hand {
@@ -115,7 +118,7 @@ TEST_F(HeldProp, EveryPropStaysClearOfTheFaceOffTheGroundAndUprightInEveryPoseIn
         const auto where = testing::Message() << "prop " << item << " in the " << hand.name << " hand in pose " << pose;
         EXPECT_FALSE(coversTheFace()) << where;
         EXPECT_LE(lowestPoint(), pose == kSeatedPose ? kRestingOnTheFloor : 0) << where;
-        EXPECT_LE(std::abs(lean()), 90) << where << " points down";
+        EXPECT_LE(std::abs(lean()), hand.part == kNearHand.part ? kNearPropLean : 90) << where << " lies down";
       }
     }
   }
@@ -132,12 +135,14 @@ TEST_F(HeldProp, TheWaveCheerThoughtPeaceSignAndJumpRaiseTheFarHandAboveTheShoul
   EXPECT_LT(farHandRise(), 0);
 }
 
-TEST_F(HeldProp, SeesASwordRaisedAcrossTheFaceAndAStaffTurnedIntoTheGround) {
+TEST_F(HeldProp, SeesASwordRaisedAcrossTheFaceAStaffTurnedIntoTheGroundAndOneLaidAcrossTheHips) {
   hold(2, 1, {{"shoulder1rot", "86"}, {"arm1xpos", "-15"}, {"arm1ypos", "-28"}, {"arm1rot", "107"}});
   EXPECT_TRUE(coversTheFace());
   hold(3, 1, {{"prop1rot", "315"}});
   EXPECT_GT(lowestPoint(), 0);
   EXPECT_GT(std::abs(lean()), 90);
+  hold(3, 1, {{"shoulder1rot", "32"}, {"arm1xpos", "-11"}, {"arm1ypos", "-7"}, {"arm1rot", "304"}});
+  EXPECT_GT(std::abs(lean()), kNearPropLean);
 }
 
 }  // namespace
