@@ -232,12 +232,14 @@ bool BitmapCache::seenWhole(const Node& node) const {
 void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap,
                         std::vector<Wish>& wishes) {
   if (node->cost < kWorthKeeping || !damage.touches(node->bounds)) return;
-  // A bitmap that moved on to where the edge of a stencil around it crosses it cannot show it.
-  if (node->bitmap && (node->bitmapAt == Point{} || seenWhole(*node))) {
-    node->bitmap->lastUsed = number;
-    return;
+  if (node->bitmap) {
+    if (node->bitmapAt == Point{} || seenWhole(*node)) {
+      node->bitmap->lastUsed = number;
+      return;
+    }
+    // It moved on to where the edge of a stencil around it crosses it.
+    node->bitmap.reset();
   }
-  node->bitmap.reset();
   // A clip around a single child leaves the bitmap to that child, which then outlives a change of opacity.
   const bool wrapper = node->children.size() == 1 && !node->mask && !node->stencil;
   // What moves is likely to move again, and then it is shown from its bitmap if it can be.
