@@ -52,6 +52,8 @@ TEST(Art, ADollDrawnInManyPlacesIsReadOnceForEachPaintAroundIt) {
                                  <g fill="#f00"><use href="doll.svg#doll" data-name="red"/></g>
                                  <use href="doll.svg#doll" data-name="row#" data-repeat="2 2 0 20"/>
                                  <use href="doll.svg#tagged" data-name="tag#" data-repeat="2 2 0 40" data-set-tag="Doll #"/>
+                                 <use href="doll.svg#tagged" data-name="hash#" data-repeat="2 2 0 40" data-set-tag="#5"/>
+                                 <use href="doll.svg#doll" data-name="odd#" data-repeat="2 2 0 40" data-set-tag="#5"/>
                                  <use href="doll.svg#parted" data-name="parted#" data-repeat="2 2 0 60"/>)svg");
   const auto bodyOf = [&](const char* doll) { return root[std::string(doll) + ".body"].picture(); };
   EXPECT_EQ(bodyOf("a"), bodyOf("b"));
@@ -59,6 +61,8 @@ TEST(Art, ADollDrawnInManyPlacesIsReadOnceForEachPaintAroundIt) {
   EXPECT_NE(bodyOf("a"), bodyOf("red")) << "the paint around it is another";
   // What a copy numbers is its own.
   EXPECT_EQ(root["tag2.tag"].text(), "Doll 2");
+  EXPECT_EQ(root["hash2.tag"].text(), "25");
+  EXPECT_NE(bodyOf("odd2"), nullptr) << "a text like a reference fills a slot that the doll does not have";
   EXPECT_EQ(root["parted2.part2"].bounds(), (Box{0, 0, 4, 4}));
 }
 

@@ -8,6 +8,7 @@
 #include "display/art/scanner.h"
 #include "display/art/text_reader.h"
 #include "display/art/timing.h"
+#include "display/art_error.h"
 
 namespace dollvane::display {
 namespace {
@@ -279,7 +280,13 @@ std::shared_ptr<const Symbol> ClipMemo::read(const Element& element, const Conte
       const std::string_view name = attribute.name(), value = attribute.value();
       if (!name.starts_with("data-set-") || !hasHash(value)) continue;
       const bool reference = value.starts_with('#') || value.find(".svg") != value.npos;
-      if (!reference || mayNumber(use.follow(value))) return true;
+      if (!reference) return true;
+      // A text that only looks like a reference is numbered, if anything is.
+      try {
+        if (mayNumber(use.follow(value))) return true;
+      } catch (const ArtError&) {
+        return true;
+      }
     }
     return false;
   };
