@@ -17,7 +17,7 @@ void exportoc(GameState& game);
 /// Downloads the character with the id `typeimportid` into the current slot.
 void importoc(GameState& game);
 
-/// Opens the pop-up that offers the link `glinkx`. `specialslot` asks for the creator link until it closes.
+/// Opens the pop-up that offers the link `glinkx`, with a preview that `specialslot` asks for while it opens.
 void openCreatorLink(GameState& game);
 
 }  // namespace dollvane::community

@@ -26,9 +26,8 @@ void golink(GameState& game) {
 }
 
 void setUpPopup(GameState& game, display::Clip& popup) {
+  // The opener's request steers the preview onto the pop-up's rig; at home the preview then redraws the home character.
   home::updateslotthumbail(game);
-  // At home the preview draws the home character again, which ends the request that the preview answered.
-  game.home.specialslot = SlotRequest::creatorLink;
   home::quickhide(game);
 
   popup["charpreview.namexx"].setText(popup["charpreview.namex"].text());
@@ -41,6 +40,8 @@ void setUpPopup(GameState& game, display::Clip& popup) {
   popup["closebt"].onRelease(closethis, game);
   // On release, like the other: at 4:3 the button stands over the zoom panel, whose eye would take the release.
   popup["closebt2"].onRelease(closethis, game);
+  // The request is answered: what draws while the pop-up is open draws onto the scene's own rigs.
+  game.home.specialslot = SlotRequest::none;
 }
 
 }  // namespace

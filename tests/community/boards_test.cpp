@@ -28,8 +28,10 @@ tap botfeat.gbt1
 expect featbox.numx.numx:text #2
 tap botfeat.gbt2
 tap featbox.videobt
-expect specialslot 10
-expect videolinkx.linkbt:visible 0
+expect specialslot 1)");
+  const std::string third = get("charstring3");
+  EXPECT_EQ(get("videolinkx.charpreview.namex:text"), third.substr(0, third.find('|')));
+  run(R"(expect videolinkx.linkbt:visible 0
 expect videolinkx.chx:frame 3
 tap videolinkx.closebt2
 expect specialslot 1

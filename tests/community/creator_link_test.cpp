@@ -19,7 +19,7 @@ TEST_F(CreatorLink, APresetOffersItsChannelAndTheEditorIsAsItWasAfterwards) {
   const records::TableRow& creator = records::builtInSections(art, "presets").at(11).rows.at(0);
   const std::string& record = records::builtInCharacter(art, creator.name);
 
-  run("newgame\n" + std::string(kOpenChannel) + "\nexpect custx:visible 0\nexpect specialslot 10");
+  run("newgame\n" + std::string(kOpenChannel) + "\nexpect custx:visible 0\nexpect specialslot 1");
   EXPECT_EQ(get("videolinkx.charpreview.namex:text"), record.substr(0, record.find('|')));
 
   run("tap videolinkx.closebt\nexpect specialslot 1\nexpect @link\ntap custx.channelbt\ntap videolinkx.linkbt");
