@@ -17,6 +17,7 @@ void posebtx(GameState& game) {
   Flag& plain = game.render.defaultpose;
   plain = flagIf(plain == Flag::off);
   panel(game)["undox.posebt"].gotoAndStop(static_cast<int>(plain));
+  // Reading the stored character instead would throw away the steps made since the page stored it last.
   keepWholeCharacter(game);
 }
 
