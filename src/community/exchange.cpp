@@ -62,6 +62,8 @@ void upload(GameState& game, const std::string& code, int drawsLeft) {
   request(game, game.settings.uploadUrl, query, [&game, code, drawsLeft](const Reply& reply) {
     if (reply.status() == kIdTaken && drawsLeft > 0) return upload(game, code, drawsLeft - 1);
     if (reply.failed()) {
+      // Nothing says that the service holds the character under the id, which the page would show and copy as if it
+      // did; and the player could not try again until the page is opened anew.
       game.community.getexportid.clear();
       if (!reply.refused()) return handleIOError(game, reply.error());
       shell::playFade(game, FadeSegment::loadfadeout);
