@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kFrameRate = 30;
 
+/// The account record waits for the next forced write, and the open page keeps its steps in the working character:
+/// a process that ends, or is ended in the background, would lose both.
 void storeEverything(GameState& game) {
   for (const Hooks::Hook hook : game.hooks.beforeLeaving) hook(game);
   records::saveBeforeLeaving(game);
