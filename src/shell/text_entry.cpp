@@ -18,6 +18,9 @@ using display::Clip;
 
 constexpr int kBarsInCharacterCode = kCharacterFieldCount - 1;
 constexpr int kWarningStart = 3;
+/// The editor can make a code of 5,445 characters, and those of the cast come close to 4,000: a shorter limit would cut
+/// the game's own codes, which then import nothing.
+constexpr int kLongestTypedCode = 8000;
 
 enum class Form { line, paragraph, code };
 
@@ -38,7 +41,7 @@ const Numbered<Entry, 10> kEntries = {
     {"Enter Character's Age", "agex", 8, Form::line, "20"},
     {"Enter Profile", "profilex", 200, Form::paragraph, ""},
     {"Enter Import ID", "typeimportid", kExportIdLength, Form::line, ""},
-    {"Enter Offline Code", "typeofflinecode", 8000, Form::code, ""},
+    {"Enter Offline Code", "typeofflinecode", kLongestTypedCode, Form::code, ""},
     {"Enter Pronouns", "pronounsx", 20, Form::line, ""},
     {"Enter Offline Code", "typeposecode", 500, Form::code, ""},
 };

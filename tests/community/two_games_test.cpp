@@ -7,6 +7,7 @@
 #include "records/character_record.h"
 #include "service/server.h"
 #include "state/character_fields.h"
+#include "state/text.h"
 
 namespace dollvane::community {
 namespace {
@@ -67,6 +68,23 @@ tap custx.exportbt)");
   runScript(receiver, kRestart);
   EXPECT_EQ(receiver.game().records.charstring[1], code);
   EXPECT_EQ(receiver.game().character.profilex, longestCharacter().profilex);
+}
+
+TEST(TwoGames, PassTheLongestCharacterByItsOfflineCode) {
+  Player sender;
+  runScript(sender, "newgame");
+  sender.game().records.charstring[2] = records::writeCharacter(longestCharacter());
+  runScript(sender, "tap ui.slotx2.bt\n" + std::string(kOpenExchange) + "tap custx.offexportbt");
+  const std::string code = sender.game().records.charstring[2];
+  ASSERT_EQ(sender.platform().clipboard, code);
+  // Far longer than a character of the cast, whose codes come close to 4,000 characters.
+  ASSERT_GT(utf16Length(code), 6000);
+
+  Player receiver;
+  runScript(receiver, "newgame");
+  receiver.platform().clipboard = code;
+  runScript(receiver, kOpenExchange + std::string("tap custx.offimportbt2\npaste\nkey enter"));
+  EXPECT_EQ(receiver.game().records.charstring[1], code);
 }
 
 TEST(TwoGames, EachWithItsOwnServiceKeepTheirIdsToThemselves) {
