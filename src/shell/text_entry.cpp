@@ -51,6 +51,18 @@ Clip& input(GameState& game) { return game.stage["typenamego.ex.typetextx"]; }
 
 void raiseKeyboard(GameState& game) { game.stage.setFocus(&input(game)); }
 
+void limit(display::TextField& field, const Entry& entry) {
+  field.maxLength = static_cast<std::size_t>(entry.maxLength);
+  field.excluded = entry.form == Form::code ? "¦\"" : "|¦\"";
+  field.multiline = entry.form == Form::paragraph;
+}
+
+/// What saving stores of a text in the field.
+std::optional<std::string> stored(const Entry& entry, const std::string& typed) {
+  if (isRefused(typed)) return std::nullopt;
+  return typed.empty() ? entry.whenEmpty : masked(typed);
+}
+
 void closeDialog(GameState& game) {
   game.shell.typingpick = TextEntryPurpose::none;
   game.stage.setFocus(nullptr);
@@ -81,13 +93,13 @@ void finishtype(GameState& game) {
   playsfx(game);
   const TextEntryPurpose purpose = game.shell.typingpick;
   const Entry& entry = openEntry(game);
-  const std::string& typed = input(game).text();
-  if (isRefused(typed)) {
+  const std::optional<std::string> saved = stored(entry, input(game).text());
+  if (!saved) {
     game.stage["typenamego.dontswear"].gotoAndPlay(kWarningStart);
     return input(game).setText("");
   }
 
-  const std::string text = typed.empty() ? entry.whenEmpty : masked(typed);
+  const std::string& text = *saved;
   findField(game, entry.field)->setText(text);
   closeDialog(game);
   actOn(game, purpose, text);
@@ -126,9 +138,7 @@ void setUpDialog(GameState& game, Clip& dialog) {
 
   input(game).setText(findField(game, entry.field).value().text());
   display::TextField& field = input(game).editField();
-  field.maxLength = static_cast<std::size_t>(entry.maxLength);
-  field.excluded = code ? "¦\"" : "|¦\"";
-  field.multiline = entry.form == Form::paragraph;
+  limit(field, entry);
   field.onEnter = [&game] { input(game).field().multiline ? input(game).editField().insert("\n") : finishtype(game); };
   raiseKeyboard(game);
 
@@ -143,6 +153,15 @@ void setUpDialog(GameState& game, Clip& dialog) {
 void openTextEntry(GameState& game, TextEntryPurpose purpose) {
   game.shell.typingpick = purpose;
   game.stage["typenamego"].gotoAndStop(kPopupOpen);
+}
+
+std::optional<std::string> enteredText(TextEntryPurpose purpose, std::string_view text) {
+  const Entry& entry = kEntries[static_cast<int>(purpose)];
+  display::TextField field;
+  limit(field, entry);
+  field.caret = 0;
+  field.insert(text);
+  return stored(entry, field.text);
 }
 
 void addTextEntryScripts(GameState& game) { game.stage.scripts().add("text-entry", kPopupOpen, setUpDialog, game); }
