@@ -1,6 +1,7 @@
 #include "community/boards.h"
 
 #include "community/community.h"
+#include "community/received_character.h"
 #include "display/stage.h"
 #include "home/home.h"
 #include "records/character_record.h"
@@ -23,8 +24,8 @@ void setShadowed(Clip& owner, const std::string& name, const std::string& text) 
   owner[name + "x"].setText(text);
 }
 
-/// A short or damaged feed leaves places on a board without a character.
-bool hasEntry(const GameState& game) { return records::isWholeCharacter(game.community.featstring); }
+/// A short or damaged feed, or a record that no game could have written, leaves a place on a board without a character.
+bool hasEntry(const GameState& game) { return !game.community.featstring.empty(); }
 
 void drawHeading(GameState& game) {
   const int board = game.community.featpage;
@@ -61,7 +62,7 @@ void drawEntry(GameState& game) {
 void updatefeat(GameState& game) {
   CommunityFields& boards = game.community;
   const bool creators = boards.featpage == kCreatorsBoard;
-  boards.featstring = (creators ? boards.gfeat : boards.feat)[boards.featshow];
+  boards.featstring = receivedCharacter((creators ? boards.gfeat : boards.feat)[boards.featshow]).value_or("");
   if (creators) boards.glinkx = boards.glink[boards.featshow];
   game.stage["featbox.videobt"].setVisible(creators);
   drawHeading(game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "community/community.h"
+#include "community/received_character.h"
 #include "community/request.h"
 #include "display/utf8.h"
 #include "editor/editor.h"
@@ -78,8 +79,9 @@ void upload(GameState& game, const std::string& code, int drawsLeft) {
 }
 
 /// A code longer than the service would keep is none of its own.
-bool isDownloadedCharacter(std::string_view code) {
-  return code.size() <= kLongestCode && records::isWholeCharacter(code);
+std::optional<std::string> downloadedCharacter(std::string_view code) {
+  if (code.size() > kLongestCode) return std::nullopt;
+  return receivedCharacter(code);
 }
 
 }  // namespace
@@ -97,10 +99,15 @@ void importoc(GameState& game) {
     shell::playFade(game, FadeSegment::loadfadeout);
     const std::string code = reply.text("code").value_or("");
     game.platform.log(code.substr(0, kLongestCode));
-    if (isDownloadedCharacter(code)) adopt(game, code);
+    if (const std::optional<std::string> received = downloadedCharacter(code)) adopt(game, *received);
   });
 }
 
-void importoc2(GameState& game) { adopt(game, display::validUtf8(game.community.typeofflinecode)); }
+void importoc2(GameState& game) {
+  if (const std::optional<std::string> received =
+          receivedCharacter(display::validUtf8(game.community.typeofflinecode))) {
+    adopt(game, *received);
+  }
+}
 
 }  // namespace dollvane::community

@@ -1,4 +1,5 @@
 #include "community/community_test.h"
+#include "state/character_fields.h"
 
 namespace dollvane::community {
 namespace {
@@ -53,7 +54,8 @@ expect slot 4)");
 
 TEST_F(Boards, APlaceWithoutAWholeRecordOffersNothing) {
   const std::string mine = get("charstring1");
-  for (const std::string& feed : {std::string(), "May¦June¦" + mine.substr(0, 300)}) {
+  const std::string nothingButBars(kCharacterFieldCount - 1, '|');
+  for (const std::string& feed : {std::string(), "May¦June¦" + mine.substr(0, 300), "May¦June¦" + nothingButBars}) {
     holdFeed(feed, "");
     run(R"(tap ui.fashionx.bt
 settle

@@ -2,6 +2,7 @@
 
 #include "community/community_test.h"
 #include "shell/word_filter.h"
+#include "state/character_fields.h"
 #include "state/random.h"
 
 namespace dollvane::community {
@@ -159,7 +160,8 @@ TEST_F(Replies, OnlyAWholeRecordReplacesTheCharacter) {
   std::vector<std::pair<std::string, bool>> cases = {{CannedServer::reply(404, R"({"message": "unknown"})"), false},
                                                      {ok(R"({"code": 12})"), false},
                                                      {holding(theirs + "|"), false},
-                                                     {holding("¦" + theirs), false}};
+                                                     {holding("¦" + theirs), false},
+                                                     {holding(std::string(kCharacterFieldCount - 1, '|')), false}};
   // Longer than the service keeps: one byte over, and the size of a spoiled service's flood.
   for (const std::size_t size : {kLongestCode + 1, std::size_t{6} << 20}) {
     cases.emplace_back(holding(theirs + std::string(size - theirs.size(), 'x')), false);
@@ -175,15 +177,20 @@ TEST_F(Replies, OnlyAWholeRecordReplacesTheCharacter) {
     run("expect exportstring1\nexpect charstring1 " + mine);
   }
 
-  const CannedServer server(holding(theirs));
+  // A name takes only what could have been typed into it.
+  const std::string theirsAsSent = "Ju\\u0000ne" + theirs.substr(theirs.find('|'));
+  const std::string theirsAsTyped = "June" + theirs.substr(theirs.find('|'));
+  const CannedServer server(holding(theirsAsSent));
   game().settings.downloadUrl = server.url();
   EXPECT_FALSE(failsAfter("tap custx.importbt"));
-  run("expect charstring1 " + theirs);
+  run("expect charstring1 " + theirsAsTyped + "\nexpect exportstring1 " + theirsAsTyped);
 
+  device().clipboard = std::string(kCharacterFieldCount - 1, '|');
+  run("tap custx.offimportbt2\npaste\nkey enter\nexpect charstring1 " + theirsAsTyped);
   device().clipboard = mine;
-  run("tap custx.offimportbt2\npaste\nkey enter");
+  run("tap custx.offimportbt2\ntap typenamego.ex.deletebt\npaste\nkey enter");
   restartToHome();
-  run("expect charstring1 " + mine + "\nexpect exportstring1 " + mine + "\nexpect exportstring2 " + theirs);
+  run("expect charstring1 " + mine + "\nexpect exportstring1 " + mine + "\nexpect exportstring2 " + theirsAsTyped);
 }
 
 }  // namespace
