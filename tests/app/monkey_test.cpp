@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <deque>
 #include <set>
 
+#include "platform/curl_http.h"
 #include "support/game_test.h"
 #include "support/pictures.h"
 
@@ -43,6 +46,60 @@ TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
     if (events % 100 == 0) goHome(player);
     return HasFailure();
   });
+}
+
+/// The real web client, with every reply held back a while, as a slow network does.
+class Dawdler final : public platform::Http {
+ public:
+  void get(const std::string& url, const platform::Query& query,
+           std::function<void(const platform::HttpReply&)> done) override {
+    client_->get(url, query, [this, done = std::move(done)](const platform::HttpReply& reply) {
+      held_.push_back({Clock::now() + std::chrono::milliseconds(30), reply, done});
+    });
+  }
+  void poll() override {
+    client_->poll();
+    std::deque<Held> due;
+    while (!held_.empty() && held_.front().until <= Clock::now()) {
+      due.push_back(std::move(held_.front()));
+      held_.pop_front();
+    }
+    for (const Held& reply : due) reply.done(reply.reply);
+  }
+  bool busy() const override { return client_->busy() || !held_.empty(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Held {
+    Clock::time_point until;
+    platform::HttpReply reply;
+    std::function<void(const platform::HttpReply&)> done;
+  };
+
+  std::unique_ptr<platform::Http> client_ = platform::makeHttp();
+  std::deque<Held> held_;
+};
+
+TEST(Monkey, PlaysTheSameGameOnTheSameSeedHoweverSlowTheService) {
+  const auto play = [](std::function<std::unique_ptr<platform::Http>()> http) {
+    Player player({.device = {.seed = 3, .screen = {270, 513}, .http = std::move(http)}});
+    std::vector<std::vector<std::uint32_t>> screens;
+    const auto shoot = [&] { screens.push_back(player.look().pixels); };
+    // Frames pass while the feed is out.
+    runScript(player, "newgame\ntap ui.mailbt\ntick 2");
+    shoot();
+    for (int round = 0; round < 3; ++round) {
+      monkey(player, 300);
+      shoot();
+      goHome(player);
+      shoot();
+    }
+    return screens;
+  };
+  const auto quick = play({});
+  const auto slow = play([] { return std::make_unique<Dawdler>(); });
+  ASSERT_EQ(quick.size(), slow.size());
+  for (std::size_t screen = 0; screen < quick.size(); ++screen) EXPECT_TRUE(quick[screen] == slow[screen]) << screen;
 }
 
 TEST(Layout, TheWideOneCanBeLeftAgainOnANarrowScreen) {

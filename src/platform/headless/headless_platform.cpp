@@ -1,6 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
 #include "platform/curl_http.h"
+#include "platform/headless/lockstep_http.h"
 #include "platform/sqlite_store.h"
 #include "platform/web_address.h"
 
@@ -25,11 +26,13 @@ double HeadlessPlatform::random() {
   return number;
 }
 
+void HeadlessPlatform::useHttp(std::unique_ptr<Http> http) { http_ = std::make_unique<LockstepHttp>(std::move(http)); }
+
 void HeadlessPlatform::restart() {
   screen_ = HeadlessScreen(options_.screen);
   sound_ = {};
   adverts_ = {};
-  http_ = makeHttp();
+  useHttp(options_.http ? options_.http() : makeHttp());
   store_.reset();  // The old store holds the file until it is gone.
   store_ = openStore(options_.store);
 }

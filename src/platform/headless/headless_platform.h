@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +24,13 @@ struct HeadlessOptions {
   std::string store;
   std::uint64_t seed = 1;
   PixelSize screen{540, 1026};
+  /// Makes the web client at the start and at every restart. Empty: the real one.
+  std::function<std::unique_ptr<Http>()> http;
 };
 
-/// The platform of tests and tools. The store and the web client are real; the rest is recorded.
+/// The platform of tests and tools. The store and the web client are real; the rest is recorded. Nothing in it goes by
+/// the clock: web replies come in step with the frames (`LockstepHttp`), so that the same events on the same seed play
+/// the same game.
 class HeadlessPlatform : public Platform {
  public:
   explicit HeadlessPlatform(const HeadlessOptions& options = {});
@@ -44,8 +49,8 @@ class HeadlessPlatform : public Platform {
   /// What ending the process and starting it again does: keys that were not flushed and requests that are out are
   /// lost, and screen and sound start afresh. The clipboard stays and the random numbers go on.
   void restart();
-  /// Puts something else in the place of the real web client, until the next restart.
-  void useHttp(std::unique_ptr<Http> http) { http_ = std::move(http); }
+  /// Puts something else in the place of the web client, until the next restart. Its replies, too, come in step.
+  void useHttp(std::unique_ptr<Http> http);
   const std::string& storeFolder() const { return options_.store; }
 
   std::string clipboard;
