@@ -33,7 +33,8 @@ void getFeatGifts(GameState& game, int version) {
     if (!featured || !gifts || !fitsCache(*featured, *gifts)) return handleIOError(game, "the feed is malformed");
 
     shell::playFade(game, FadeSegment::loadfadeout);
-    game.platform.log("Featured: \n" + *featured + "\nGifts: \n" + *gifts);
+    game.platform.log("Featured: " + std::to_string(featured->size()) +
+                      " bytes, Gifts: " + std::to_string(gifts->size()) + " bytes");
     // The version rises only with its texts, so that a feed that failed to arrive is asked for again.
     game.community.savedb = version;
     game.community.savefeat = *featured;

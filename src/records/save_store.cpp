@@ -88,7 +88,7 @@ void loadSavedGame(GameState& game) {
   // Whatever a damaged account record says: an unmarked game would be seeded over.
   game.account.firsttime = SavedGame::marked;
   bringIntoRange(game);
-  game.platform.log("save = " + game.community.savefeat);
+  game.platform.log("save = " + std::to_string(game.community.savefeat.size()) + " bytes of featured characters");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/curl_http.h"
 #include "platform/headless/lockstep_http.h"
+#include "platform/headless/tail.h"
 #include "platform/sqlite_store.h"
 #include "platform/web_address.h"
 
@@ -15,8 +16,12 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
 
 bool HeadlessPlatform::openLink(const std::string& url) {
   if (!isWebAddress(url)) return false;
-  links.push_back(url);
+  keepTail(links, url, kLinksKept);
   return true;
+}
+
+void HeadlessPlatform::log(const std::string& line) {
+  keepTail(logLines, line.size() > kLongestLogLine ? line.substr(0, kLongestLogLine) + "..." : line, kLogLinesKept);
 }
 
 double HeadlessPlatform::random() {

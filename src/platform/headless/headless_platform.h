@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/folders.h"
 #include "platform/headless/headless_screen.h"
@@ -44,7 +43,7 @@ class HeadlessPlatform : public Platform {
   void copyToClipboard(const std::string& text) override { clipboard = text; }
   bool openLink(const std::string& url) override;
   double random() override;
-  void log(const std::string& line) override { logLines.push_back(line); }
+  void log(const std::string& line) override;
 
   /// What ending the process and starting it again does: keys that were not flushed and requests that are out are
   /// lost, and screen and sound start afresh. The clipboard stays and the random numbers go on.
@@ -53,10 +52,15 @@ class HeadlessPlatform : public Platform {
   void useHttp(std::unique_ptr<Http> http);
   const std::string& storeFolder() const { return options_.store; }
 
+  static constexpr std::size_t kLinksKept = 100;
+  static constexpr std::size_t kLogLinesKept = 1'000;
+  static constexpr std::size_t kLongestLogLine = 1'000;
+
   std::string clipboard;
-  /// Every link opened so far, the newest last.
-  std::vector<std::string> links;
-  std::vector<std::string> logLines;
+  /// The links opened last, the newest last.
+  std::deque<std::string> links;
+  /// The tail of the debug log. A line longer than kLongestLogLine bytes is cut short and ends in "...".
+  std::deque<std::string> logLines;
   /// `random` gives these first, and then returns to its seeded run.
   std::deque<double> nextRandoms;
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
+#include "platform/headless/tail.h"
 #include "platform/sound.h"
 
 namespace dollvane::platform {
@@ -23,7 +24,7 @@ class RecordedSound final : public Sound {
   void stopMusic() override { music.clear(); }
   void setMusicVolume(double volume) override { musicVolume = volume; }
 
-  void playEffect(const std::string& file, double volume) override { effects.push_back({file, volume}); }
+  void playEffect(const std::string& file, double volume) override { keepTail(effects, {file, volume}, kEffectsKept); }
   void setEffectVolume(double volume) override {
     if (!effects.empty()) effects.back().volume = volume;
   }
@@ -35,8 +36,9 @@ class RecordedSound final : public Sound {
   std::string music;
   int musicStarts = 0;
   double musicVolume = 1;
-  /// Every effect so far, the newest last.
-  std::vector<Effect> effects;
+  static constexpr std::size_t kEffectsKept = 100;
+  /// The effects played last, the newest last.
+  std::deque<Effect> effects;
 };
 
 }  // namespace dollvane::platform
