@@ -87,8 +87,9 @@ struct Painter::Workings {
     // The strips are painted without the bitmaps inside them, whose strips other jobs could be painting.
     workers.run(strips.size(), [&](std::size_t job) {
       const auto [node, index] = strips[job];
-      node->bitmap->strip(
-          index, [&](cairo_surface_t* strip, const Box& area) { Brush(strip, area, quality).paintContent(*node); });
+      node->bitmap->strip(index, [&, node = node](cairo_surface_t* strip, const Box& area) {
+        Brush(strip, area, quality).paintContent(*node);
+      });
     });
     for (const NodePtr& node : nodes) node->bitmap->complete();
   }
