@@ -104,6 +104,23 @@ TEST_F(AdjustPage, ResetsGiveTheDefaultsAndResetAllSparesTheForearms) {
   run("expect custx.xpos:text X +4\nexpect eyelight2xscale 12\nexpect arm1rot 30\nexpect arm1skewx 0");
 }
 
+/// The gauge reads the size whichever way the part faces: nothing at the left end of its track, the usual size on the
+/// middle mark, twice at the right end.
+TEST_F(AdjustPage, TheScaleGaugeStandsOnTheMiddleMarkAtTheUsualSize) {
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {20, "1x", "0"},  {-20, "-1x", "0"},   {40, "2x", "40"},       {-40, "-2x", "40"},
+      {0, "0x", "-40"}, {10, "0.5x", "-20"}, {-13, "-0.65x", "-14"}, {100, "5x", "40"},
+  };
+  for (const auto& [scale, label, knob] : cases) {
+    game().character[PartId::hat1].xscale = game().character[PartId::hat1].yscale = scale;
+    adjust(PartId::hat1);
+    SCOPED_TRACE(scale);
+    EXPECT_EQ(get("custx.xscalex.namex:text"), "X.Scale " + label);
+    EXPECT_EQ(get("custx.xscaleshow.knobx:x"), knob);
+    EXPECT_EQ(get("custx.yscaleshow.knobx:x"), knob);
+  }
+}
+
 TEST_F(AdjustPage, EveryPartWithAPlacementHasATitle) {
   for (const PartInfo& info : partTable()) {
     if (!info.hasPlacement()) continue;
