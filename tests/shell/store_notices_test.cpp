@@ -1,10 +1,12 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/folders.h"
 #include "platform/sqlite_store.h"
 #include "play/script.h"
+#include "shell/store_notices.h"
 #include "support/game_test.h"
 #include "support/refusing_disk.h"
 #include "support/store_pages.h"
@@ -174,38 +176,82 @@ TEST_F(SaveRefused, IsToldOnceForARunOfRefusalsAndNoEditIsLost) {
   EXPECT_EQ(get("shirtx"), shirt);
 }
 
-/// The toast stays a few seconds, so in each layout it stands where no button is, at home and in the editor.
-class SaveRefusedToast : public testing::TestWithParam<std::tuple<platform::PixelSize, int>> {};
+/// The toast stays a few seconds. In each layout it stands centred on the screen in the strip above the headings of the
+/// dialogs, in front of them, and takes no touch from what lies under it.
+class SaveRefusedToast : public testing::TestWithParam<std::tuple<platform::PixelSize, int>> {
+ protected:
+  SaveRefusedToast() : player({.device = {.screen = std::get<0>(GetParam())}}) {
+    play::runScript(player, "newgame");
+    if (layout() != 1)
+      play::runScript(player,
+                      "tap ui.optionsbt\nsettle\ntap optionsx.optx.layoutbt2\nsettle\n"
+                      "tap optionsx.closebt\nsettle");
+  }
 
-TEST_P(SaveRefusedToast, CoversNoButton) {
-  const auto [screen, layout] = GetParam();
-  play::Player player({.device = {.screen = screen}});
-  play::runScript(player, "newgame");
-  if (layout != 1)
-    play::runScript(player,
-                    "tap ui.optionsbt\nsettle\ntap optionsx.optx.layoutbt2\nsettle\n"
-                    "tap optionsx.closebt\nsettle");
-  ASSERT_EQ(play::valueOf(player, "layout"), std::to_string(layout));
+  static int layout() { return std::get<1>(GetParam()); }
+
+  display::Box boxOf(const display::Clip& clip) { return clip.toStage() * clip.bounds(); }
+
+  /// Where the toast stands; `heading` names a clip in the heading of the dialog open under it.
+  void expectToastInPlace(const std::string& heading) {
+    const display::Clip& notice = player.stage()["savenotice"];
+    const display::Clip& toast = notice["placex"];
+    ASSERT_EQ(toast.frame(), layout());
+    const display::Box box = boxOf(toast);
+    const display::Box screen = player.stage().visibleArea();
+    EXPECT_EQ(box.within(screen), box);
+    EXPECT_NEAR(box.centre().x, screen.centre().x, 1);
+    if (!heading.empty()) {
+      const display::Clip& dialog = player.stage()[heading];
+      EXPECT_LE(box.bottom, boxOf(dialog).top);
+      const auto& layers = player.stage().root().children();
+      const auto stackOf = [&layers](const display::Clip* clip) {
+        while (clip->parent() != &clip->stage().root()) clip = clip->parent();
+        return std::ranges::find(layers, clip, &std::shared_ptr<display::Clip>::get) - layers.begin();
+      };
+      EXPECT_GT(stackOf(&notice), stackOf(&dialog));
+    }
+    for (int row = 0; row <= 4; ++row) {
+      for (int column = 0; column <= 8; ++column) {
+        const display::Point point{box.left + box.width() * column / 8, box.top + box.height() * row / 4};
+        for (const display::Clip* hit = player.stage().root().topmostAt(point); hit; hit = hit->parent()) {
+          EXPECT_NE(hit, &notice) << point.x << ", " << point.y;
+        }
+      }
+    }
+  }
+
+  play::Player player;
+};
+
+TEST_P(SaveRefusedToast, StandsCentredAboveTheEditor) {
   constexpr char kEdit[] = "tap ui.upperbt\ntap custx.asset1.rightbt\n";
   for (const char* leave : {"tap custx.ui.closebt", "tap custx.ui.rightbt"}) {
     SCOPED_TRACE(leave);
     {
       const tests::RefusingDisk full(SQLITE_FULL);
       play::runScript(player, kEdit + std::string(leave) + "\ntick 20");
-      const display::Clip& toast = player.stage()["savenotice"]["placex"];
-      ASSERT_EQ(toast.frame(), layout);
-      const display::Box box = toast.toStage() * toast.bounds();
-      for (int row = 0; row <= 4; ++row) {
-        for (int column = 0; column <= 8; ++column) {
-          const display::Point point{box.left + box.width() * column / 8, box.top + box.height() * row / 4};
-          for (const display::Clip* hit = player.stage().root().topmostAt(point); hit; hit = hit->parent()) {
-            EXPECT_FALSE(hit->name().ends_with("bt")) << hit->path() << " at " << point.x << ", " << point.y;
-          }
-        }
-      }
+      expectToastInPlace("");
     }
     // A write that succeeds ends the run of refusals, so that the next one is told again.
     play::runScript(player, "gohome\n" + std::string(kEdit) + "tap custx.ui.closebt\ntick 100");
+  }
+}
+
+TEST_P(SaveRefusedToast, StandsAboveTheHeadingOfEveryDialogInFrontOfIt) {
+  const std::pair<const char*, const char*> dialogs[] = {
+      {"tap ui.cpanel2.slotsbt", "slotsgo.closebt"},
+      {"tap ui.optionsbt", "optionsx.closebt"},
+      {"tap ui.profilebt\ntap custx.namebt", "typenamego.ex.titlex"},
+      {"tap ui.bgbt", "homebgs.closebt"},
+  };
+  for (const auto& [open, heading] : dialogs) {
+    SCOPED_TRACE(heading);
+    play::runScript(player, std::string(open) + "\nsettle");
+    showSaveRefused(player.game());
+    play::runScript(player, "tick 20");
+    expectToastInPlace(heading);
+    play::runScript(player, "tick 100\ngohome");
   }
 }
 
