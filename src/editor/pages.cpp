@@ -23,18 +23,19 @@ constexpr PageFrame kColours  {"colors",       "",            Hooks::nothing,   
 /// In the order of CustomizerPage. A camera that shows the head shows the tallest hats whole, which reach 250 of the
 /// doll's units above its feet: on a screen of the design's shape it shows 262 or more. In portrait the doll stands
 /// above the panel (at vertical step 9 its feet are just over the panel's edge), except on the upper and lower pages,
-/// which frame the clothes. At 4:3 the room beside the panel is only as wide as the widest heads at step 4, so there
-/// the hair and face pages frame the head at that size, with the tallest hat in the middle of the room.
+/// which frame the clothes. In landscape the hair and face pages are close-ups: their zoom step is the largest size,
+/// and the camera stands the head in the middle of the room beside the panel wherever the pose puts it, smaller where
+/// the widest heads and the tallest hats would not fit at that step.
 const Page kPages[] = {
   // frame    title           portrait 4:3     16:9
   {kPresets,  "Presets",      {{1, 9}, {4, 6}, {4, 6}}},
   {kBody,     "Body 1/3",     {{1, 9}, {4, 6}, {4, 6}}},
   {kPose,     "Body 2/3",     {{1, 9}, {4, 6}, {4, 6}}},
   {kMore,     "Body 3/3",     {{1, 9}, {4, 6}, {4, 6}}},
-  {kAssets,   "Hair 1/2",     {{4, 5}, {4, 3}, {6, 2}}},
-  {kAssets,   "Hair 2/2",     {{4, 5}, {4, 3}, {6, 2}}},
-  {kAssets,   "Face 1/2",     {{4, 5}, {4, 3}, {6, 2}}},
-  {kAssets,   "Face 2/2",     {{4, 5}, {4, 3}, {6, 2}}},
+  {kAssets,   "Hair 1/2",     {{4, 5}, {4, 3}, {6, 2}}, true},
+  {kAssets,   "Hair 2/2",     {{4, 5}, {4, 3}, {6, 2}}, true},
+  {kAssets,   "Face 1/2",     {{4, 5}, {4, 3}, {6, 2}}, true},
+  {kAssets,   "Face 2/2",     {{4, 5}, {4, 3}, {6, 2}}, true},
   {kAssets,   "Head 1/2",     {{4, 5}, {4, 6}, {4, 6}}},
   {kAssets,   "Head 2/2",     {{4, 5}, {4, 6}, {4, 6}}},
   {kAssets,   "Upper 1/2",    {{4, 7}, {4, 6}, {4, 6}}},

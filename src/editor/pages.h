@@ -30,6 +30,9 @@ struct Page {
   std::string_view title = {};
   /// By screen layout. Sub-pages leave the camera alone.
   Numbered<PageCamera, 3> cameras = {};
+  /// In landscape the camera frames the head where the character's pose puts it, in the room beside the panel, as
+  /// large as the steps ask or as fits there.
+  bool closeUp = false;
 };
 
 /// For any page but `closed`.

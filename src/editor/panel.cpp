@@ -38,8 +38,10 @@ void drawPage(GameState& game) {
     // Only a redraw that aims the camera takes the page's steps, so that the zoom panel always steps on from the
     // picture on show, whatever edits came in between.
     if (game.editor.zoomonce == Flag::on) {
-      game.home.zoom = page.cameras[layout].zoom;
-      game.home.ypos = page.cameras[layout].ypos;
+      HomeFields& home = game.home;
+      home.zoom = home.closeupzoom = page.cameras[layout].zoom;
+      home.ypos = home.closeupypos = page.cameras[layout].ypos;
+      home.closeup = flagIf(page.closeUp && game.account.layout != ScreenLayout::portrait);
     }
   }
   page.frame.draw(game);

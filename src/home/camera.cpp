@@ -1,5 +1,8 @@
 #include "home/camera.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "display/stage.h"
 #include "home/home.h"
 #include "home/placement.h"
@@ -10,7 +13,9 @@
 namespace dollvane::home {
 namespace {
 
+using display::Box;
 using display::Clip;
+using display::Point;
 
 constexpr int kSteps = 10;
 const Numbered<double, kSteps> kScales = {1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75, 3, 3.25, 3.5};
@@ -43,6 +48,55 @@ void zoombtsx(GameState& game, const Clip& panel) {
 void setUpZoomPanel(GameState& game, Clip& panel) {
   panel["zoombts"].onPress([&] { zoombtsx(game, panel); });
   panel["hidebt"].onRelease(enterViewMode, game, ViewMode::customizerHidden);
+}
+
+/// What a close-up keeps in view: the head, with the hat and all the hair, in the doll's own units.
+constexpr const char* kHeadParts[] = {"char.head", "char.backhair"};
+/// Between the head and the edges of its room.
+constexpr double kRoomMargin = 12;
+
+std::optional<Box> headOnDoll(const Clip& doll) {
+  std::optional<Box> head;
+  if (!doll.toStage().invertible()) return head;
+  for (const char* name : kHeadParts) {
+    const Clip* part = doll.find(name);
+    if (!part || !part->visible()) continue;
+    const Box box = doll.toStage().inverse() * (part->toStage() * part->bounds());
+    if (!box.empty()) head = head ? head->with(box) : box;
+  }
+  return head;
+}
+
+/// The screen left of the panel, and left of the controls that stand beside it.
+Box roomBesidePage(const display::Stage& stage) {
+  Box room = stage.visibleArea();
+  const Clip& panel = stage["custx"];
+  const auto leftOf = [](const Clip& clip) { return (clip.toStage() * clip.bounds()).left; };
+  room.right = leftOf(panel["backing"]);
+  for (const char* name : {"undox", "slotx", "zoomx", "colx5", "colx6"}) {
+    if (const Clip* control = panel.find(name); control && control->shown()) {
+      room.right = std::min(room.right, leftOf(*control));
+    }
+  }
+  return room.grown(-kRoomMargin);
+}
+
+/// Stands the head in the middle of the room, at the page's size or smaller if it does not fit there, and lets the
+/// zoom panel step on from that: the zoom about the head, the height by the distances of the steps.
+bool frameHead(GameState& game) {
+  const HomeFields& home = game.home;
+  Clip& doll = game.stage["char"];
+  const std::optional<Box> head = headOnDoll(doll);
+  const Box room = roomBesidePage(game.stage);
+  if (!head || room.empty() || !kScales.has(home.closeupzoom) || !kHeights.has(home.closeupypos)) return false;
+
+  const double fit = std::min(room.width() / head->width(), room.height() / head->height());
+  const double aimed = std::min(kScales[home.closeupzoom] * home.scaleplus, fit);
+  const double scale = aimed * home.zoomin / kScales[home.closeupzoom];
+  const Point centre = head->centre();
+  const double lift = home.yposin - kHeights[home.closeupypos];
+  Placement{room.centre().x - centre.x * scale, room.centre().y - centre.y * scale + lift, scale}.applyTo(doll);
+  return true;
 }
 
 void showCharacterAlone(GameState& game) {
@@ -84,8 +138,11 @@ void updatezoom(GameState& game) {
   if (kHeights.has(home.ypos)) home.yposin = kHeights[home.ypos];
 
   const double lift = game.editor.custpage == CustomizerPage::closed ? 0 : kPageLift;
-  const Placement framed{kCentreX + home.xplus, home.yposin - lift + home.yplus, home.zoomin * home.scaleplus};
-  framed.applyTo(game.stage["char"]);
+  const bool closeUp = lift > 0 && home.closeup == Flag::on && frameHead(game);
+  if (!closeUp) {
+    const Placement framed{kCentreX + home.xplus, home.yposin - lift + home.yplus, home.zoomin * home.scaleplus};
+    framed.applyTo(game.stage["char"]);
+  }
   const bool abovePage = lift > 0 && game.account.layout == ScreenLayout::portrait && home.hideui == ViewMode::normal;
   (abovePage ? kLiftedBackground : Placement{}).applyTo(game.stage["bghome"]);
   if (const Clip* panel = game.stage.find("custx.zoomx")) {

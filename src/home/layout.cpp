@@ -76,6 +76,7 @@ void updatelayout(GameState& game) {
   home.scaleplus = layout.character.scale;
   home.zoom = kHomeZoom;
   home.ypos = kHomeYpos;
+  home.closeup = Flag::off;
   updatezoom(game);
   redrawSlotStrip(game);
   updategems(game);

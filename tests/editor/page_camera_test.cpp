@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "records/built_in.h"
 #include "records/character_record.h"
 #include "render/render.h"
@@ -70,23 +72,34 @@ TEST_P(PageCameraOn, EveryPageThatShowsTheHeadShowsTheTallestHatsAndHairWhole) {
   }
 }
 
-/// The close-ups of the hair and the face. Twin tails, puffs and a wide afro, each under the tallest hat.
-TEST_P(PageCameraOn, TheCloseUpsShowTheHeadWholeBesideThePanel) {
+/// The close-ups of the hair and the face frame the head where the character's own pose puts it: every built-in
+/// character, and twin tails, puffs and a wide afro under the tallest hat. The head stands whole beside the panel and
+/// clear of the controls beside it.
+TEST_P(PageCameraOn, TheCloseUpsShowTheHeadWholeBesideThePanelAndItsControls) {
   if (!landscape()) GTEST_SKIP() << "in portrait the doll stands above the panel";
   run("tap ui.hairbt");
   const double panelLeft = boxOf(stage()["custx.backing"]).left;
   const display::Box screen = stage().visibleArea();
-  for (const char* name : {"poppy", "amara", "solenne"}) {
+  std::vector<std::pair<std::string, bool>> dolls;
+  for (const auto& entry : std::filesystem::directory_iterator(records::artFolder(game()) + "/characters")) {
+    if (entry.path().extension() == ".txt") dolls.emplace_back(entry.path().stem(), false);
+  }
+  for (const char* name : {"poppy", "amara", "solenne"}) dolls.emplace_back(name, true);
+  for (const auto& [name, tallestHat] : dolls) {
     dress(name);
-    wearTheTallestOf({PartId::hat1});
+    if (tallestHat) wearTheTallestOf({PartId::hat1});
     run("tap custx.ui.hairbt");
     for (int page = 5; page <= 8; ++page, run("tap custx.ui.rightbt")) {
       ASSERT_EQ(get("custpage"), std::to_string(page));
-      SCOPED_TRACE(name + (" on " + get("custx.ui.namex:text")));
+      SCOPED_TRACE(name + (tallestHat ? " under the tallest hat on " : " on ") + get("custx.ui.namex:text"));
       const display::Box head = headAndHair();
       EXPECT_GE(head.left, screen.left);
       EXPECT_LE(head.right, panelLeft);
       EXPECT_GE(head.top, screen.top);
+      EXPECT_LE(head.bottom, screen.bottom);
+      for (const char* control : {"undox", "slotx", "zoomx"}) {
+        EXPECT_FALSE(head.overlaps(boxOf(stage()["custx"][control]))) << control;
+      }
       // A close-up: the head is at least as large as on the pages that show the whole doll.
       EXPECT_GT(head.bottom, screen.centre().y);
     }
@@ -162,12 +175,15 @@ TEST_P(PageCameraOn, EachButtonOfTheZoomPanelMovesTheDoll) {
                {"zoomoutbt", &display::Placing::scaleX, -1},
                {"upbt", &display::Placing::y, -1},
                {"downbt", &display::Placing::y, +1}};
-  run("tap ui.bodybt");
-  for (const auto& [button, moved, by] : cases) {
-    SCOPED_TRACE(button);
-    const double before = character.placing().*moved;
-    run(std::string("tap custx.zoomx.") + button);
-    EXPECT_GT((character.placing().*moved - before) * by, 0);
+  // The body page shows the whole doll, and the hair page is a close-up.
+  for (const char* section : {"bodybt", "hairbt"}) {
+    run(std::string("gohome\ntap ui.") + section);
+    for (const auto& [button, moved, by] : cases) {
+      SCOPED_TRACE(section + std::string(" ") + button);
+      const double before = character.placing().*moved;
+      run(std::string("tap custx.zoomx.") + button);
+      EXPECT_GT((character.placing().*moved - before) * by, 0);
+    }
   }
   run("tap custx.zoomx.hidebt\nexpect custx:visible 0");
 }

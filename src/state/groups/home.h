@@ -26,6 +26,11 @@ struct HomeFields {
   double zoomin = 1;
   double yposin = 1;
   ViewMode hideui = ViewMode::normal;
+  /// On while the page on show frames the head beside the panel, with the steps that it gave, from which the zoom
+  /// panel steps on.
+  Flag closeup = Flag::off;
+  int closeupzoom = 0;
+  int closeupypos = 0;
 
   /// How the layout moves and scales the character, then the pop-ups.
   double xplus = 0;
