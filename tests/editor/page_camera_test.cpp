@@ -126,7 +126,8 @@ TEST_P(PageCameraOn, ThePagesOfTheUpperClothesShowThemAboveThePanelWithTheHairWh
   }
 }
 
-/// Elsewhere the close-ups pass behind the controls; at 4:3 they stand in a row above the doll's room.
+/// Past the body pages the doll may pass behind the controls, though a landscape close-up keeps the head clear of them
+/// (above); at 4:3 they stand in a row above the doll's room.
 TEST_P(PageCameraOn, TheControlsBesideThePanelStayOnTheScreenAndOffTheDollAndTakeTaps) {
   run("tap ui.presetsbt");
   for (int page = 1; page <= static_cast<int>(CustomizerPage::profile); ++page, run("tap custx.ui.rightbt")) {
