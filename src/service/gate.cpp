@@ -21,15 +21,6 @@ constexpr auto kPauseWhenFull = 10ms;
 
 std::system_error lastError(const char* what) { return {errno, std::generic_category(), what}; }
 
-/// The address without its port.
-std::string hostOf(const sockaddr_storage& address) {
-  const auto* bytes = reinterpret_cast<const char*>(&address);
-  if (address.ss_family == AF_INET6) {
-    return {bytes + offsetof(sockaddr_in6, sin6_addr), sizeof(in6_addr)};
-  }
-  return {bytes + offsetof(sockaddr_in, sin_addr), sizeof(in_addr)};
-}
-
 const char* reasonOf(Status status) {
   switch (status) {
     case Status::tooSlow: return "Request Timeout";
@@ -54,22 +45,33 @@ void sendRefusal(int socket, Status status, const char* why) {
   send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
-void watch(int epoll, int socket, std::uint32_t events) {
+/// Answers and closes at once, reading first what the client has sent already, so that the answer is not lost to a
+/// reset. A client beyond its share does not get to hold a socket for a second each by draining.
+void refuseAtOnce(int socket, const char* why) {
+  sendRefusal(socket, Status::busy, why);
+  shutdown(socket, SHUT_WR);
+  static thread_local std::string bytes(kLongestHead, '\0');
+  recv(socket, bytes.data(), bytes.size(), 0);
+  close(socket);
+}
+
+bool watch(int epoll, int socket, std::uint32_t events, int operation = EPOLL_CTL_ADD) {
   epoll_event event{.events = events, .data = {.fd = socket}};
-  if (epoll_ctl(epoll, EPOLL_CTL_ADD, socket, &event) != 0) throw lastError("cannot watch a socket");
+  return epoll_ctl(epoll, operation, socket, &event) == 0;
 }
 
 }  // namespace
 
-Gate::Gate(int listener, Limits limits, Admit admit)
+Gate::Gate(int listener, Places& places, Limits limits, Admit admit)
     : listener_(listener),
       epoll_(epoll_create1(EPOLL_CLOEXEC)),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      places_(places),
       limits_(limits),
       admit_(std::move(admit)) {
-  if (epoll_ < 0 || wake_ < 0) throw lastError("cannot wait for connections");
-  watch(epoll_, listener_, EPOLLIN);
-  watch(epoll_, wake_, EPOLLIN);
+  if (epoll_ < 0 || wake_ < 0 || !watch(epoll_, listener_, EPOLLIN) || !watch(epoll_, wake_, EPOLLIN)) {
+    throw lastError("cannot wait for connections");
+  }
   thread_ = std::thread(&Gate::run, this);
 }
 
@@ -77,7 +79,10 @@ Gate::~Gate() {
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
   thread_.join();
-  for (const auto& [socket, waiting] : waiting_) close(socket);
+  for (const auto& [socket, waiting] : waiting_) {
+    places_.giveBack(waiting.host);
+    close(socket);
+  }
   for (const int socket : {listener_, epoll_, wake_}) close(socket);
 }
 
@@ -95,6 +100,7 @@ void Gate::run() {
       }
     }
     dropLate();
+    resumeAcceptingInTime();
   }
 }
 
@@ -104,21 +110,31 @@ void Gate::acceptAll() {
     socklen_t size = sizeof address;
     const int socket = accept4(listener_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) {
-      // Out of files: the connections wait in the queue until some close, without this thread spinning meanwhile.
-      if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(kPauseWhenFull);
-      return;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+      // A client that gave up in the queue.
+      if (errno == ECONNABORTED || errno == EINTR) continue;
+      // Out of files or memory: the queue holds the connections until some close.
+      return pauseAccepting();
     }
-    const std::string from = hostOf(address);
-    // Not drained: a client that opens more than its share does not get to hold a socket for a second each.
-    if (perAddress_[from] >= limits_.perAddress) {
-      sendRefusal(socket, Status::busy, "too many connections from one address");
-      close(socket);
+    std::string host = hostOf(reinterpret_cast<const sockaddr&>(address));
+    if (const char* why = places_.take(host)) {
+      refuseAtOnce(socket, why);
       continue;
     }
-    waiting_[socket] = {from, address, size, Clock::now() + std::chrono::seconds(limits_.headSeconds)};
-    ++perAddress_[from];
-    watch(epoll_, socket, EPOLLIN | EPOLLRDHUP | EPOLLET);
+    waiting_[socket] = {std::move(host), address, size, Clock::now() + std::chrono::seconds(limits_.headSeconds)};
+    if (!watch(epoll_, socket, EPOLLIN | EPOLLRDHUP | EPOLLET)) drop(socket);
   }
+}
+
+void Gate::pauseAccepting() {
+  watch(epoll_, listener_, 0, EPOLL_CTL_MOD);
+  resumeAccepting_ = Clock::now() + kPauseWhenFull;
+}
+
+void Gate::resumeAcceptingInTime() {
+  if (!resumeAccepting_ || Clock::now() < *resumeAccepting_) return;
+  resumeAccepting_.reset();
+  watch(epoll_, listener_, EPOLLIN, EPOLL_CTL_MOD);
 }
 
 void Gate::look(int socket, bool hungUp) {
@@ -164,19 +180,18 @@ Gate::Waiting Gate::leave(int socket) {
   const auto found = waiting_.find(socket);
   const Waiting left = found->second;
   waiting_.erase(found);
-  if (--perAddress_[left.from] == 0) perAddress_.erase(left.from);
   return left;
 }
 
 void Gate::drop(int socket) {
-  leave(socket);
+  places_.giveBack(leave(socket).host);
   close(socket);
 }
 
 int Gate::millisecondsToNextDeadline() const {
-  if (waiting_.empty()) return -1;
-  Clock::time_point next = Clock::time_point::max();
+  Clock::time_point next = resumeAccepting_.value_or(Clock::time_point::max());
   for (const auto& [socket, waiting] : waiting_) next = std::min(next, waiting.deadline);
+  if (next == Clock::time_point::max()) return -1;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
   return static_cast<int>(std::max<decltype(left)>(left, 0));
 }

@@ -5,30 +5,26 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "service/places.h"
 #include "service/service.h"
 
 namespace dollvane::service {
 
-struct Limits {
-  /// Connections of one address that may wait for their heads at once.
-  int perAddress = 16;
-  /// How long a connection may take to send its head, and then stay idle.
-  int headSeconds = 5;
-};
-
-/// Where a new connection waits, on a thread of its own, until its request head is in. An address may keep only so
-/// many connections waiting, and a head must come in time, so that slow or idle clients hold nothing that another
-/// needs. A head that the server could not take is answered here, in the service's JSON, and the connection closed.
+/// Where a new connection waits, on a thread of its own, until its request head is in. Every connection takes one of
+/// the places first, and one beyond them is answered 503 at once, so that no crowd holds more files than the process
+/// has. A head must come in time, so that slow or idle clients hold nothing that another needs. A head that the server
+/// could not take is answered here, in the service's JSON, and the connection closed. Nothing here waits for a client.
 class Gate {
  public:
-  /// Hands each connection whose head is in to `admit`, which owns the socket from then on.
+  /// Hands each connection whose head is in to `admit`, which owns the socket and its place from then on.
   using Admit = std::function<void(int socket, const sockaddr_storage& address, socklen_t size)>;
 
-  /// Takes over the listening socket, which it closes.
-  Gate(int listener, Limits limits, Admit admit);
+  /// Takes over the listening socket, which it closes. The places must outlive the gate.
+  Gate(int listener, Places& places, Limits limits, Admit admit);
   Gate(const Gate&) = delete;
   Gate& operator=(const Gate&) = delete;
   /// Closes every connection that still waits.
@@ -38,7 +34,7 @@ class Gate {
   using Clock = std::chrono::steady_clock;
 
   struct Waiting {
-    std::string from;
+    std::string host;
     sockaddr_storage address;
     socklen_t size;
     Clock::time_point deadline;
@@ -48,9 +44,12 @@ class Gate {
 
   void run();
   void acceptAll();
+  /// Stops accepting for a while: the connections wait in the queue, and the thread goes on with the others.
+  void pauseAccepting();
+  void resumeAcceptingInTime();
   void look(int socket, bool hungUp);
   void answer(int socket, Status status, const char* why);
-  /// Forgets a connection, which stays open.
+  /// Forgets a connection, which stays open and keeps its place.
   Waiting leave(int socket);
   void drop(int socket);
   int millisecondsToNextDeadline() const;
@@ -59,10 +58,11 @@ class Gate {
   int listener_;
   int epoll_;
   int wake_;
+  Places& places_;
   Limits limits_;
   Admit admit_;
   std::map<int, Waiting> waiting_;
-  std::map<std::string, int> perAddress_;
+  std::optional<Clock::time_point> resumeAccepting_;
   std::thread thread_;
 };
 

@@ -18,8 +18,9 @@ struct Endpoint {
   int port = 0;
 };
 
-/// Serves a service over HTTP, on threads of its own, for as long as it lives. Every answer is the service's JSON. The
-/// service's faults go to standard error.
+/// Serves a service over HTTP, on threads of its own, for as long as it lives. Every answer is the service's JSON. It
+/// holds only so many connections, however large the crowd: beyond the limits a connection is answered 503 at once.
+/// The service's faults go to standard error.
 class Server {
  public:
   /// Throws a std::runtime_error if it cannot listen there. The service must outlive the server.
@@ -29,6 +30,9 @@ class Server {
   const std::string& url() const { return url_; }
 
  private:
+  Limits limits_;
+  /// Outlives the daemon, which gives places back as it closes its connections.
+  Places places_;
   std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
   /// Goes first, since it hands connections to the daemon.
   std::optional<Gate> gate_;

@@ -1,74 +1,33 @@
 #include "service/server.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <nlohmann/json.hpp>
+#include <filesystem>
+#include <thread>
 
 #include "platform/folders.h"
 #include "support/fetch.h"
+#include "support/raw_client.h"
 
 namespace dollvane::service {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using tests::jsonStatus;
+using tests::RawClient;
+using tests::statusWithin;
 
-/// A connection from a loopback address of its own choice, so that one test can be many clients.
-class RawClient {
- public:
-  RawClient(const std::string& from, const std::string& url)
-      : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  }
-  RawClient(const RawClient&) = delete;
-  ~RawClient() { close(socket_); }
+/// The time that all threads of this process have worked.
+long cpuMicroseconds() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1'000'000L + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+}
 
-  /// As much of it as goes in before `by`.
-  void send(std::string_view bytes, Clock::time_point by = Clock::now() + 2s) {
-    while (!bytes.empty() && wait(POLLOUT, by)) {
-      const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (sent <= 0) return;
-      bytes.remove_prefix(static_cast<std::size_t>(sent));
-    }
-  }
-
-  /// What arrives until the server hangs up, or until `by`.
-  std::string receive(Clock::time_point by = Clock::now() + 2s) {
-    std::string received;
-    char bytes[4096];
-    for (ssize_t count; wait(POLLIN, by) && (count = recv(socket_, bytes, sizeof bytes, 0)) > 0;) {
-      received.append(bytes, static_cast<std::size_t>(count));
-    }
-    return received;
-  }
-
- private:
-  bool wait(short event, Clock::time_point by) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(by - Clock::now()).count();
-    pollfd watched{.fd = socket_, .events = event};
-    return left > 0 && poll(&watched, 1, static_cast<int>(left)) == 1;
-  }
-
-  int socket_;
-};
-
-/// The status of a reply, if its body is a JSON object.
-int jsonStatus(const std::string& reply) {
-  const std::size_t body = reply.find("\r\n\r\n");
-  if (!reply.starts_with("HTTP/1.") || body == reply.npos) return 0;
-  const auto json = nlohmann::json::parse(reply.substr(body + 4), nullptr, false);
-  return json.is_object() ? std::stoi(reply.substr(9, 3)) : 0;
+long openFiles() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
 }
 
 class Serving : public testing::Test {
@@ -89,6 +48,7 @@ TEST_F(Serving, AnswersEveryRequestInJsonHoweverWrongItIs) {
       {"GET /version HTTP/1.1\r\nHost: a\r\nX:\x01\r\n\r\n", 400},
       {"GET /version HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999999999999\r\n\r\n", 400},
       {"GET /version HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+      {"GET /version HTTP/1.1\r\nHost: a\r\n\r\nGET /feed HTTP/1.1\r\nHost: a\r\n\r\n", 400},
       {"GET /version HTTP/1.1\nHost: a\n\n", 400},
       {"GET  /version HTTP/1.1\r\nHost: a\r\n\r\n", 400},
       {"hello\r\n\r\n", 400},
@@ -146,14 +106,94 @@ TEST_F(Serving, CutsAHeadThatComesTooSlowlyAndLetsAnAddressWaitOnlySoOften) {
   EXPECT_LT(Clock::now() - start, 3s);
 
   // The two that were cut are let go as soon as the gate sees them close.
-  int status = 0;
-  for (const auto until = Clock::now() + 3s; status != 200 && Clock::now() < until;) {
-    RawClient later("127.0.0.3", server.url());
-    later.send("GET /version HTTP/1.0\r\n\r\n");
-    status = jsonStatus(later.receive());
-    if (status != 200) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(statusWithin("127.0.0.3", server.url(), 3s), 200);
+}
+
+TEST_F(Serving, GivesBackThePlacesOfConnectionsThatAreAnsweredOrHangUp) {
+  const Server server(service, {}, {.perAddress = 2, .headSeconds = 5});
+  for (int request = 0; request < 6; ++request) {
+    RawClient client("127.0.0.4", server.url());
+    client.send("GET /version HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(jsonStatus(client.receive()), 200) << "request " << request;
   }
-  EXPECT_EQ(status, 200);
+  for (int client = 0; client < 2; ++client) RawClient("127.0.0.4", server.url()).send("GET /version HTT");
+  EXPECT_EQ(statusWithin("127.0.0.4", server.url(), 1s), 200) << "long before the heads were due";
+}
+
+TEST_F(Serving, TurnsAwayACrowdBeyondItsPlacesAtOnceAndInJson) {
+  const Server server(service, {}, {.connections = 3, .headSeconds = 5});
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (int client = 0; client < 3; ++client) {
+    idle.push_back(std::make_unique<RawClient>("127.0.0." + std::to_string(10 + client), server.url()));
+    idle.back()->send("GET /version HTTP/1.0\r\n");
+  }
+  RawClient beyond("127.0.0.20", server.url());
+  beyond.send("GET /version HTTP/1.0\r\n\r\n");
+  const std::string refusal = beyond.receive(Clock::now() + 1s);
+  EXPECT_EQ(jsonStatus(refusal), 503) << refusal;
+
+  idle.front()->send("\r\n");
+  EXPECT_EQ(jsonStatus(idle.front()->receive()), 200);
+  EXPECT_EQ(statusWithin("127.0.0.20", server.url(), 1s), 200);
+}
+
+TEST_F(Serving, ARefusalReachesAClientThatGoesOnSendingAndEndsAtOnce) {
+  const Server server(service);
+  RawClient client("127.0.0.5", server.url());
+  client.send("GET /version HTTP/1.1\r\nHost: a\r\nX:\x01\r\n\r\n" + std::string(1 << 20, 'x'));
+  const auto sent = Clock::now();
+  const std::string reply = client.receive();
+  EXPECT_EQ(jsonStatus(reply), 400) << reply.substr(0, 300);
+  EXPECT_LT(Clock::now() - sent, 500ms) << "the server stops sending before it stops reading";
+}
+
+TEST_F(Serving, WaitsOutAShortageOfFilesWithoutSpinningAndServesTheOthersMeanwhile) {
+  const Server server(service);
+  // Once before, so that answering needs no new file: the feed is read, and a sanitizer has checked its types.
+  service.answer({.path = "/version"});
+  RawClient late("127.0.0.6");
+  const long before = openFiles();
+  RawClient early("127.0.0.6", server.url());
+  early.send("GET /version HTTP/1.0\r\n");
+  // Its own socket and the server's.
+  for (const auto until = Clock::now() + 1s; openFiles() < before + 2 && Clock::now() < until;) {
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_EQ(openFiles(), before + 2) << "the server did not accept the early client";
+
+  // Nothing closes a file now, so none is left below the limit.
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  const rlimit unlimited = files;
+  files.rlim_cur = static_cast<rlim_t>(dup(0));
+  close(static_cast<int>(files.rlim_cur));
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  late.connectTo(server.url());
+  late.send("GET /version HTTP/1.0\r\n\r\n");
+
+  const long cpuBefore = cpuMicroseconds();
+  const std::string nothingYet = late.receive(Clock::now() + 300ms);
+  early.send("\r\n");
+  const std::string meanwhile = early.receive();
+  const long cpuAfter = cpuMicroseconds();
+  setrlimit(RLIMIT_NOFILE, &unlimited);
+
+  EXPECT_EQ(nothingYet, "");
+  EXPECT_EQ(jsonStatus(meanwhile), 200);
+  EXPECT_LT(cpuAfter - cpuBefore, 100'000) << "microseconds of work while the files ran short";
+  EXPECT_EQ(jsonStatus(late.receive(Clock::now() + 1s)), 200);
+}
+
+TEST_F(Serving, ANewServerListensOnThePortOfOneThatHasJustServed) {
+  std::string url;
+  {
+    const Server first(service);
+    url = first.url();
+    EXPECT_EQ(statusWithin("127.0.0.8", url, 1s), 200);
+  }
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  const Server second(service, {.port = port});
+  EXPECT_EQ(statusWithin("127.0.0.8", second.url(), 1s), 200);
 }
 
 }  // namespace
