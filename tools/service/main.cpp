@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <span>
@@ -58,6 +60,9 @@ void serveUntilStopped(const Options& options) {
   std::cout << "listening on " << server.url() << std::endl;
   int received = 0;
   sigwait(&stops, &received);
+  // Stopping closes every connection and takes a moment; should it ever hang, the alarm ends the process. The store
+  // is safe against that as against any kill.
+  alarm(1);
 }
 
 }  // namespace
