@@ -1,6 +1,10 @@
 #include "platform/web_address.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace dollvane::platform {
 namespace {
@@ -22,6 +26,21 @@ std::string encoded(std::string_view text) {
   return result;
 }
 
+/// Scheme, host and port, in small letters, with the port that the scheme implies when none is given.
+std::optional<std::string> originOf(const std::string& url) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  std::string origin;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(parts.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+    origin = origin + text + ' ';
+    curl_free(text);
+  }
+  std::ranges::transform(origin, origin.begin(), lowered);
+  return origin;
+}
+
 }  // namespace
 
 bool isWebAddress(std::string_view url) {
@@ -33,6 +52,11 @@ bool isWebAddress(std::string_view url) {
   std::ranges::transform(scheme, scheme.begin(), lowered);
   const std::string_view rest = url.substr(schemeEnd + 3);
   return (scheme == "http" || scheme == "https") && !rest.empty() && rest.find_first_of("/\\?#:") != 0;
+}
+
+bool isSameOrigin(const std::string& from, const std::string& to) {
+  const auto origin = originOf(from);
+  return origin && origin == originOf(to);
 }
 
 std::string withQuery(std::string_view url, const Query& query) {

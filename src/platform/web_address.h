@@ -11,6 +11,10 @@ namespace dollvane::platform {
 /// ever fetched or opened.
 bool isWebAddress(std::string_view url);
 
+/// Whether both addresses have the same scheme, host and port, the port that the scheme implies when none is given.
+/// False if either is no address.
+bool isSameOrigin(const std::string& from, const std::string& to);
+
 /// `url` with the query percent-encoded after any that it already has.
 std::string withQuery(std::string_view url, const Query& query);
 
