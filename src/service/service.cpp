@@ -44,6 +44,11 @@ Service::Service(std::string artFolder, std::string dataFolder)
 
 const Feed& Service::feed() { return feed_ ? *feed_ : feed_.emplace(readFeed(artFolder_)); }
 
+const std::string& Service::feedBody() {
+  if (!feedBody_) feedBody_ = Json{{"Featured", feed().featured}, {"Gifts", feed().gifts}}.dump();
+  return *feedBody_;
+}
+
 Uploads& Service::uploads() { return uploads_ ? *uploads_ : uploads_.emplace(dataFolder_); }
 
 Reply Service::answer(const Request& request) {
@@ -59,7 +64,7 @@ Reply Service::answer(const Request& request) {
 Reply Service::route(const Request& request) {
   if (request.method != "GET") return refusal(Status::wrongMethod, "every request is a GET");
   if (request.path == "/version") return success({{"code", feed().version}});
-  if (request.path == "/feed") return success({{"Featured", feed().featured}, {"Gifts", feed().gifts}});
+  if (request.path == "/feed") return {Status::ok, feedBody()};
   if (request.path == "/add") return add(variable(request, "id"), variable(request, "code"));
   if (request.path == "/get") return get(variable(request, "id"));
   return refusal(Status::notFound, "there is no such address");

@@ -56,12 +56,15 @@ class Service {
 
  private:
   Reply route(const Request& request);
+  /// The feed's reply, made once: it is a quarter of a megabyte, and a crowd may ask for it at once.
+  const std::string& feedBody();
   Reply add(std::string_view id, std::string_view code);
   Reply get(std::string_view id);
 
   std::string artFolder_;
   std::string dataFolder_;
   std::optional<Feed> feed_;
+  std::optional<std::string> feedBody_;
   std::optional<Uploads> uploads_;
 };
 
