@@ -5,6 +5,7 @@
 #include "display/clip.h"
 #include "render/animations.h"
 #include "render/gloves.h"
+#include "render/helmets.h"
 #include "render/layers.h"
 #include "render/skin.h"
 #include "render/stacking.h"
@@ -101,6 +102,7 @@ void drawCharacter(Clip& holder, const Character& character, const Passes& passe
   drawSkin(rig, character, passes);
   for (const PartInfo& info : partTable()) drawPart(rig, info, character, passes);
   if (passes.items) updategloves(rig, character);
+  if (passes.items || passes.skews) closeHelmets(rig);
 
   if (!passes.fullBody()) {
     rig.setScale(character.heightxx * 0.005 + 0.85, character.heightyx * 0.005 + 0.85);
