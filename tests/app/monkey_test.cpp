@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <set>
+#include <string>
 
 #include "platform/curl_http.h"
 #include "support/game_test.h"
@@ -23,6 +25,13 @@ void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
 
 class MonkeyOn : public testing::TestWithParam<Device> {};
 
+/// DOLLVANE_MONKEY_EVENTS asks for a longer run than the usual `usual`: some faults of the painter show only after
+/// thousands of events, and some only on one CPU (`taskset -c 0`).
+int eventsAsked(int usual) {
+  const char* asked = std::getenv("DOLLVANE_MONKEY_EVENTS");
+  return asked && std::atoi(asked) > 0 ? std::atoi(asked) : usual;
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLayout, MonkeyOn,
                          testing::Values(Device{"portrait", {360, 684}, ScreenLayout::portrait},
                                          Device{"landscape", {480, 640}, ScreenLayout::landscape},
@@ -36,7 +45,7 @@ TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
 
   display::PlainPainter plain;
   int events = 0;
-  monkey(player, 400, [&] {
+  monkey(player, eventsAsked(400), [&] {
     // Painting after every event piles up whatever the painter forgets to repaint.
     const display::Image& painted = player.look();
     if (++events % 20 == 0) {
