@@ -207,6 +207,23 @@ TEST_F(Painting, WhatComesBackToHowItLookedIsShownAsItWas) {
   }
 }
 
+TEST_F(Painting, AChangeOfQualityRepaintsEverythingKept) {
+  using platform::Quality;
+  // At one quality a toy takes turns between two looks long enough to be remembered, and then the same at another.
+  for (const auto& [before, after] : {std::pair{Quality::Low, Quality::High}, std::pair{Quality::High, Quality::Low}}) {
+    Painter painter;
+    for (int step = 0; step < 12; ++step) {
+      const Quality quality = step < 8 ? before : after;
+      stage["toy1"].setRotation(step % 2 * 30);
+      painter.paint(stage, quality);
+      ASSERT_LE(tests::differingPixels(painter.image(), plain.paint(stage, quality)), 4) << "step " << step;
+    }
+    // Nothing else changes with the quality.
+    painter.paint(stage, before);
+    EXPECT_LE(tests::differingPixels(painter.image(), plain.paint(stage, before)), 4);
+  }
+}
+
 TEST_F(Painting, AbsurdNumbersSpoilNothingElse) {
   stage["toy1"].hide();
   const Image without = plain.paint(stage);

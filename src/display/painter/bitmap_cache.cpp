@@ -249,7 +249,7 @@ void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage&
     wishes.push_back({{node}, nullptr, node->bounds, node->cost});
   };
   if ((node->born != number || moving) && !wrapper) return wish();
-  if (!wrapper && !node->moved && seenWhole(*node) && recall(node, number, wishes)) return;
+  if (!wrapper && !node->moved && seenWhole(*node) && recall(node, number, damage, wishes)) return;
   // What comes new and does not play is kept at once: painting it into a bitmap costs no more than onto the screen,
   // and the next frames, where something beside it moves, copy it.
   if (node->still && !wrapper) return wish();
@@ -292,13 +292,14 @@ void BitmapCache::visitChildren(const Node& node, std::uint64_t number, const Da
   if (node.stencil) stencils_.pop_back();
 }
 
-bool BitmapCache::recall(const NodePtr& node, std::uint64_t number, std::vector<Wish>& wishes) {
+bool BitmapCache::recall(const NodePtr& node, std::uint64_t number, const Damage& damage, std::vector<Wish>& wishes) {
   if (node->cost < kWorthRemembering) return false;
-  const auto [found, added] = memories_.try_emplace(node->look.first, Memory{node->look, node->bounds, number});
+  const Key key{node->look, node->bounds, quality_, damage.bandHeight()};
+  const auto [found, added] = memories_.try_emplace(node->look.first, Memory{key, number});
   Memory& memory = found->second;
   if (added) return false;
-  if (memory.look != node->look || memory.bounds != node->bounds) {
-    memory = {node->look, node->bounds, number};
+  if (memory.key != key) {
+    memory = {key, number};
     return false;
   }
   memory.lastSeen = number;

@@ -97,10 +97,18 @@ class BitmapCache {
     int cost;
     bool remembered = false;  ///< It looks as a node looked before, whose bitmap is then kept for the next time.
   };
-  /// How a node looked once. When a later one looked the same, it keeps that one's bitmap, and the art that it shows.
-  struct Memory {
+  /// All that the pixels of a node's bitmap depend on. The look alone does not say how the shapes were made into
+  /// pixels, nor over which area and in which strips.
+  struct Key {
     Node::Look look;
     Box bounds;
+    platform::Quality quality;
+    int bandHeight;
+    bool operator==(const Key&) const = default;
+  };
+  /// How a node looked once. When a later one looked the same, it keeps that one's bitmap, and the art that it shows.
+  struct Memory {
+    Key key;
     std::uint64_t lastSeen;
     int times = 1;
     std::shared_ptr<Bitmap> bitmap;
@@ -117,7 +125,7 @@ class BitmapCache {
   };
 
   /// Whether the node, which has just changed, is shown from the bitmap of one that looked the same.
-  bool recall(const NodePtr& node, std::uint64_t number, std::vector<Wish>& wishes);
+  bool recall(const NodePtr& node, std::uint64_t number, const Damage& damage, std::vector<Wish>& wishes);
   void forget(std::size_t bound);
 
   /// Whether the stencils around the node that is being visited let all of it through, so that its bitmap, shown
