@@ -46,7 +46,9 @@ TEST(Art, ADollDrawnInManyPlacesIsReadOnceForEachPaintAroundIt) {
   tests::Sketch sketch;
   sketch.write("doll.svg", R"svg(<g id="doll"><g data-name="body"><rect width="10" height="10"/></g></g>
                                  <g id="tagged"><text data-name="tag" data-slot="tag" y="20"/></g>
-                                 <g id="parted"><g data-name="part#"><rect width="4" height="4"/></g></g>)svg");
+                                 <g id="parted"><g data-name="part#"><rect width="4" height="4"/></g></g>
+                                 <g id="framed"><g data-name="frame"><use data-slot="face"/></g></g>
+                                 <g id="face"><text data-name="words">Face #</text></g>)svg");
   Clip& root = sketch.open(R"svg(<use href="doll.svg#doll" data-name="a"/>
                                  <g transform="translate(20 0)"><use href="doll.svg#doll" data-name="b"/></g>
                                  <g fill="#f00"><use href="doll.svg#doll" data-name="red"/></g>
@@ -54,7 +56,9 @@ TEST(Art, ADollDrawnInManyPlacesIsReadOnceForEachPaintAroundIt) {
                                  <use href="doll.svg#tagged" data-name="tag#" data-repeat="2 2 0 40" data-set-tag="Doll #"/>
                                  <use href="doll.svg#tagged" data-name="hash#" data-repeat="2 2 0 40" data-set-tag="#5"/>
                                  <use href="doll.svg#doll" data-name="odd#" data-repeat="2 2 0 40" data-set-tag="#5"/>
-                                 <use href="doll.svg#parted" data-name="parted#" data-repeat="2 2 0 60"/>)svg");
+                                 <use href="doll.svg#parted" data-name="parted#" data-repeat="2 2 0 60"/>
+                                 <use href="doll.svg#framed" data-name="framed#" data-repeat="2 2 0 80"
+                                      data-set-face="doll.svg#face"/>)svg");
   const auto bodyOf = [&](const char* doll) { return root[std::string(doll) + ".body"].picture(); };
   EXPECT_EQ(bodyOf("a"), bodyOf("b"));
   EXPECT_EQ(bodyOf("a"), bodyOf("row2"));
@@ -62,8 +66,29 @@ TEST(Art, ADollDrawnInManyPlacesIsReadOnceForEachPaintAroundIt) {
   // What a copy numbers is its own.
   EXPECT_EQ(root["tag2.tag"].text(), "Doll 2");
   EXPECT_EQ(root["hash2.tag"].text(), "25");
+  EXPECT_EQ(root["framed2.frame.words"].text(), "Face 2") << "what fills a slot inside numbers too";
   EXPECT_NE(bodyOf("odd2"), nullptr) << "a text like a reference fills a slot that the doll does not have";
   EXPECT_EQ(root["parted2.part2"].bounds(), (Box{0, 0, 4, 4}));
+}
+
+TEST(Art, ADollIsSharedOnlyWhereItsSizeAndFramesAreTheSame) {
+  tests::Sketch sketch;
+  sketch.write("doll.svg", R"svg(<g id="doll"><g data-name="body"><rect width="50%" height="10"/></g></g>
+                                 <g id="blinking"><g data-name="eye"><g data-name="lid" data-on="shut"><rect width="4" height="4"/></g></g></g>
+                                 <g id="tagged"><use href="#doll" data-name="doll"/></g>)svg");
+  Clip& root = sketch.open(R"svg(<use href="doll.svg#doll" data-name="narrow" width="40"/>
+                                 <use href="doll.svg#doll" data-name="wide" width="80"/>
+                                 <g data-name="early" data-frames="3" data-labels="shut:1">
+                                   <use href="doll.svg#blinking" data-name="doll"/></g>
+                                 <g data-name="late" data-frames="3" data-labels="open:1 shut:3">
+                                   <use href="doll.svg#blinking" data-name="doll"/></g>
+                                 <use href="doll.svg#tagged" data-name="tagged" data-set-tag="#5"/>)svg");
+  EXPECT_EQ(root["narrow.body"].bounds().width(), 20);
+  EXPECT_EQ(root["wide.body"].bounds().width(), 40);
+  EXPECT_NE(root["early.doll.eye"].find("lid"), nullptr);
+  EXPECT_EQ(root["late.doll.eye"].find("lid"), nullptr);
+  // A slot filled with a text that only looks like a reference, around a doll that numbers nothing of its own.
+  EXPECT_NE(root["tagged.doll"].find("body"), nullptr);
 }
 
 TEST(Art, StackedLayersLookAsTheItemWasDrawn) {

@@ -257,18 +257,24 @@ std::vector<SlotFilling> slotsFilledBy(const std::vector<Element>& uses) {
   return slots;
 }
 
+bool sameUses(const std::vector<Element>& before, const std::vector<Element>& now) {
+  const auto same = [](const Element& a, const Element& b) { return a.node() == b.node(); };
+  return std::equal(before.begin(), before.end(), now.begin(), now.end(), same) ||
+         slotsFilledBy(before) == slotsFilledBy(now);
+}
+
+bool sameTimeline(const std::shared_ptr<const Timeline>& before, const std::shared_ptr<const Timeline>& now) {
+  return before == now || (before && now && *before == *now);
+}
+
 /// Whether a clip read in `before` would be read the same in `now`: everything that a clip takes from around it.
 bool sameSurroundings(const Context& before, const Context& now, bool numbered) {
-  const auto sameUses = [&] {
-    const auto same = [](const Element& a, const Element& b) { return a.node() == b.node(); };
-    return std::equal(before.uses.begin(), before.uses.end(), now.uses.begin(), now.uses.end(), same) ||
-           slotsFilledBy(before.uses) == slotsFilledBy(now.uses);
-  };
-  const auto sameTimeline = [&] {
-    return before.timeline == now.timeline || (before.timeline && now.timeline && *before.timeline == *now.timeline);
-  };
-  return before.style == now.style && before.viewport == now.viewport && sameTimeline() &&
-         (!numbered || before.copy == now.copy) && sameUses();
+  // Every field is named, so that one added to the context does not compile until it is weighed here. A clip is read
+  // from its own origin with no stencil around it, whatever the matrix and the stencil outside; the memo is where it is
+  // kept.
+  [[maybe_unused]] const auto& [style, matrix, stencil, viewport, timeline, uses, copy, memo] = before;
+  return style == now.style && viewport == now.viewport && sameTimeline(timeline, now.timeline) &&
+         (!numbered || copy == now.copy) && sameUses(uses, now.uses);
 }
 
 }  // namespace
