@@ -36,8 +36,25 @@ class Painter {
     snapWhileTouched,  ///< While a finger is down, at the nearest whole pixel, and where it is once it rests.
   };
 
+  /// The kinds of bitmap that it keeps. Each can be switched off, to measure what it brings or to try the others alone.
+  struct Caches {
+    bool unchanged = true;  ///< What did not change but has to be painted again, and what comes new and does not play.
+    bool moved = true;      ///< What did no more than move, shown from the bitmap that it had.
+    bool rows = true;       ///< Unchanged siblings in a row between changing ones, together.
+    bool looks = true;      ///< A look that keeps coming back, from the bitmap of its third time.
+  };
+  /// How many times each kind of bitmap was shown in place of painting, since the painter was made.
+  struct Hits {
+    std::uint64_t unchanged = 0;
+    std::uint64_t moved = 0;
+    std::uint64_t rows = 0;
+    std::uint64_t looks = 0;
+  };
+
   /// It paints on `threads` threads, its caller's included: by default, one for each CPU that the process may use.
   explicit Painter(Moves moves = Moves::exact, unsigned threads = 0);
+  /// With only `caches`.
+  Painter(Moves moves, unsigned threads, Caches caches);
   ~Painter();
 
   /// Brings `image()` up to date, at the stage's screen size, and returns the rectangles that it touched.
@@ -45,6 +62,7 @@ class Painter {
   const Image& image() const;
   /// The memory that the kept bitmaps take.
   std::size_t bitmapBytes() const;
+  const Hits& hits() const;
 
  private:
   struct Workings;

@@ -1,11 +1,7 @@
 #include "display/painter/bitmap_cache.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <new>
 #include <set>
 #include <utility>
 
@@ -24,197 +20,291 @@ constexpr int kTimesBeforeKept = 3;
 /// What only the memories keep, for nodes that are gone.
 constexpr std::size_t kScreensRemembered = 1;
 
-std::size_t bytesOf(const Box& box) {
-  return box.empty() ? 0 : static_cast<std::size_t>(box.width() * box.height()) * 4;
-}
-
-/// Bitmaps as large as this are mapped from the system.
-constexpr std::size_t kMappedFrom = 64 << 10;
-
-std::uint32_t* allocate(std::size_t bytes) {
-  if (bytes < kMappedFrom) return new std::uint32_t[bytes / 4];
-  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (pixels == MAP_FAILED) throw std::bad_alloc();
-  return static_cast<std::uint32_t*>(pixels);
-}
-
 bool wholePixels(Point shift) {
   constexpr double kNear = 1e-6;
   return std::abs(shift.x - std::round(shift.x)) < kNear && std::abs(shift.y - std::round(shift.y)) < kNear;
 }
 
-/// Whether a node that moved on from the bitmap's node can be shown from it. A bitmap at the edge of the screen may
-/// lack what lay beyond.
-bool canShow(const Node& node, const Box& screen, bool snap) {
-  const Box& area = node.bitmap->area();
+/// Whether a bitmap can be shown this far from where it was painted. One at the edge of the screen may lack what lay
+/// beyond.
+bool canShow(const BitmapCache::Kept& kept, const Box& screen, bool snap) {
+  const Box& area = kept.bitmap->area();
   const bool cut =
       area.left <= screen.left || area.top <= screen.top || area.right >= screen.right || area.bottom >= screen.bottom;
-  return node.bitmap->whole() && !cut && (snap || wholePixels(node.bitmapAt));
+  return kept.bitmap->whole() && !cut && (snap || wholePixels(kept.key.offset));
 }
 
 }  // namespace
 
-void Bitmap::Unmap::operator()(std::uint32_t* pixels) const {
-  bytes < kMappedFrom ? delete[] pixels : static_cast<void>(munmap(pixels, bytes));
+Point BitmapCache::Kept::place() const { return {std::round(key.offset.x), std::round(key.offset.y)}; }
+
+bool BitmapCache::Kept::snapped() const { return !wholePixels(key.offset); }
+
+void BitmapCache::Memory::forgetBitmap() {
+  futile = futile || (bitmap && !shown);
+  bitmap.reset();
+  art.clear();
+  shown = false;
 }
 
-Bitmap::Bitmap(const Box& area, const Damage& damage, std::uint64_t number)
-    : lastUsed(number),
-      area_(area),
-      bandHeight_(damage.bandHeight()),
-      bytes_(bytesOf(area)),
-      pixels_(allocate(bytes_), Unmap{bytes_}),
-      strips_(damage.bands().size()) {}
-
-std::size_t Bitmap::firstBand() const { return static_cast<std::size_t>(area_.top) / bandHeight_; }
-
-std::size_t Bitmap::endBand() const {
-  return std::min(strips_.size(), (static_cast<std::size_t>(area_.bottom) + bandHeight_ - 1) / bandHeight_);
+BitmapCache::Key BitmapCache::keyOf(const Node& node, const Damage& damage) const {
+  return {node.look, node.bounds, {}, quality_, damage.bandHeight()};
 }
 
-cairo_surface_t* Bitmap::strip(std::size_t index, const Painting& paint) {
-  Surface& strip = strips_[index];
-  if (strip) return strip.get();
-  const double top = std::max(area_.top, 1.0 * index * bandHeight_);
-  const double bottom = std::min(area_.bottom, (index + 1.0) * bandHeight_);
-  const Box part{area_.left, top, area_.right, bottom};
-  const int width = static_cast<int>(area_.width());
-  std::uint32_t* first = &pixels_[static_cast<std::size_t>(top - area_.top) * width];
-  std::memset(first, 0, static_cast<std::size_t>(part.height()) * width * 4);
-  strip = surfaceOver(first, width, part);
-  paint(strip.get(), part);
-  return strip.get();
+const BitmapCache::Kept* BitmapCache::keptOf(const Node& node) const {
+  const auto found = kept_.find(&node);
+  return found == kept_.end() ? nullptr : &found->second;
 }
 
-void Bitmap::complete() {
-  if (whole_) return;
-  whole_ = surfaceOver(pixels_.get(), static_cast<int>(area_.width()), area_);
+Run* BitmapCache::rowFrom(const Node& first) const {
+  const auto found = rows_.find(&first);
+  return found == rows_.end() ? nullptr : found->second.get();
 }
 
-Point placeOfBitmap(const Node& node) { return {std::round(node.bitmapAt.x), std::round(node.bitmapAt.y)}; }
-
-Run::Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area,
-         const Damage& damage, std::uint64_t number)
-    : members(children.begin() + static_cast<std::ptrdiff_t>(first),
-              children.begin() + static_cast<std::ptrdiff_t>(first + count)),
-      bitmap(area, damage, number) {}
-
-bool Run::startsAt(const std::vector<NodePtr>& children, std::size_t index) const {
-  if (index + members.size() > children.size()) return false;
-  // A member that is gone leaves its control block behind for as long as it is watched, so that is never another's.
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const NodePtr& child = children[index + i];
-    if (members[i].owner_before(child) || child.owner_before(members[i])) return false;
-  }
-  return true;
-}
-
-Bitmap* BitmapCache::Holding::bitmap() const {
-  if (row == 0) return node->bitmap.get();
-  return node->run && node->run->members.size() == row ? &node->run->bitmap : nullptr;
-}
-
-void BitmapCache::Holding::drop() const { row == 0 ? node->bitmap.reset() : node->run.reset(); }
+void BitmapCache::letGo(const Node& node) { kept_.erase(&node); }
 
 BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t number, const Damage& damage,
-                                        const std::vector<NodePtr>& carried, bool snap, platform::Quality quality) {
-  Choice choice;
-  std::vector<Holding> held;
-  for (const NodePtr& node : carried) {
-    if (!canShow(*node, damage.screen(), snap)) {
-      node->bitmap.reset();
-      continue;
-    }
-    if (!wholePixels(node->bitmapAt)) choice.snapped.push_back(node);
-    held.push_back({node});
-  }
-
-  std::vector<Wish> wishes;
-  rowsBefore_ = std::exchange(rowsNow_, {});
+                                        std::vector<Camera::Move> moved, bool snap, platform::Quality quality) {
   quality_ = quality;
-  visit(root, number, damage, snap, wishes);
-  std::erase_if(held, [](const Holding& holding) { return !holding.bitmap(); });
-  std::erase_if(choice.snapped, [](const NodePtr& node) { return !node->bitmap; });
-  for (NodePtr& node : std::exchange(recalled_, {})) held.push_back({std::move(node)});
-  if (wishes.empty() && held.empty()) return choice;
+  Choice choice;
+  carry(moved, damage, snap, choice);
+  // What they moved on from is gone, unless it is still shown elsewhere.
+  moved.clear();
+  dropGone();
 
-  for (const auto& [holder, row] : holders_) {
-    if (NodePtr node = holder.lock(); node && Holding{node, row}.bitmap()) held.push_back({std::move(node), row});
-  }
-  const auto lastUsed = [](const Holding& holding) { return holding.bitmap()->lastUsed; };
-  std::sort(held.begin(), held.end(), [&](auto& a, auto& b) { return lastUsed(a) > lastUsed(b); });
-  std::sort(wishes.begin(), wishes.end(), [](auto& a, auto& b) { return a.cost > b.cost; });
-
-  // What the nodes hold, and then what only the memories do, which goes first.
-  std::size_t total = 0;
-  std::set<const Bitmap*> counted;
-  for (const Holding& holding : held) {
-    total += counted.insert(holding.bitmap()).second ? holding.bitmap()->bytes() : 0;
-  }
-  std::vector<Memory*> remembering;
-  for (auto& [look, memory] : memories_) {
-    if (memory.bitmap && counted.insert(memory.bitmap.get()).second) {
-      total += memory.bitmap->bytes();
-      remembering.push_back(&memory);
-    }
-  }
-  std::sort(remembering.begin(), remembering.end(),
-            [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
-  const std::size_t screen = bytesOf(damage.screen());
-  std::size_t remembered = 0;
-  for (const Memory* memory : remembering) remembered += memory->bitmap->bytes();
-  for (; remembered > kScreensRemembered * screen; remembering.pop_back()) {
-    remembered -= remembering.back()->bitmap->bytes();
-    total -= remembering.back()->bitmap->bytes();
-    remembering.back()->forgetBitmap();
-  }
-  const auto forgetBitmapOf = [&](const Holding& holding) {
-    const auto memory = memories_.find(holding.node->look.first);
-    if (memory != memories_.end() && memory->second.bitmap.get() == holding.bitmap()) memory->second.forgetBitmap();
-    holding.drop();
-  };
-
-  const std::size_t bound = kScreensKept * screen;
-  holders_.clear();
-  for (const auto& [holding, siblings, bounds, cost, remembered] : wishes) {
-    const std::size_t needed = bytesOf(bounds);
-    for (; total + needed > bound && !remembering.empty(); remembering.pop_back()) {
-      total -= remembering.back()->bitmap->bytes();
-      remembering.back()->forgetBitmap();
-    }
-    // A row that is given a new bitmap can be in `held` still, and then its old one is gone already.
-    const auto canDrop = [&] {
-      while (!held.empty() && !held.back().bitmap()) held.pop_back();
-      return !held.empty() && lastUsed(held.back()) != number;
-    };
-    for (; total + needed > bound && canDrop(); held.pop_back()) {
-      total -= held.back().bitmap()->bytes();
-      forgetBitmapOf(held.back());
-    }
-    if (total + needed > bound) continue;
-    const Node& node = *holding.node;
-    if (holding.row == 0) {
-      node.bitmap = std::make_shared<Bitmap>(bounds, damage, number);
-      node.bitmapAt = {};
-      if (node.moved) choice.toComplete.push_back(holding.node);
-      if (remembered) {
-        Memory& memory = memories_.at(node.look.first);
-        memory.bitmap = node.bitmap;
-        gatherArt(node, memory.art);
-      }
-    } else {
-      const auto first =
-          static_cast<std::size_t>(std::find(siblings->begin(), siblings->end(), holding.node) - siblings->begin());
-      node.run = std::make_shared<Run>(*siblings, first, holding.row, bounds, damage, number);
-    }
-    holders_.emplace_back(holding.node, holding.row);
-    total += needed;
-  }
-  for (const Holding& holding : held) {
-    if (holding.bitmap()) holders_.emplace_back(holding.node, holding.row);
-  }
+  Frame frame{number, damage, snap, {}};
+  rowsBefore_ = std::exchange(rowsNow_, {});
+  visit(root, frame);
+  std::erase_if(choice.snapped, [&](const NodePtr& node) { return !kept_.contains(node.get()); });
+  grant(frame, choice);
   forget(kMostMemories);
   return choice;
+}
+
+void BitmapCache::carry(const std::vector<Camera::Move>& moved, const Damage& damage, bool snap, Choice& choice) {
+  if (!caches_.moved) return;
+  for (const auto& [node, from] : moved) {
+    const Kept* before = keptOf(*from);
+    if (!before) continue;
+    Kept kept = *before;
+    kept.node = node;
+    kept.key.offset = {kept.key.offset.x + node->moved->x, kept.key.offset.y + node->moved->y};
+    kept.kind = Kept::Kind::moved;
+    if (!canShow(kept, damage.screen(), snap)) continue;
+    if (kept.snapped()) choice.snapped.push_back(node);
+    kept_.insert_or_assign(node.get(), std::move(kept));
+  }
+}
+
+void BitmapCache::dropGone() {
+  std::erase_if(kept_, [](const auto& entry) { return entry.second.node.expired(); });
+  std::erase_if(rows_, [](const auto& entry) { return entry.second->members.front().expired(); });
+  std::erase_if(seenWhole_, [](const auto& entry) { return entry.second.first.expired(); });
+}
+
+/// How a node is shown on this frame: by the first rule that holds, from the top.
+///
+///   the node                                                           decision
+///   starts a row of unchanged siblings, worth keeping and damaged,
+///     that is kept together already, or stood so the frame before      row
+///   costs about as little to paint as to copy, or is not damaged       skip
+///   has a bitmap where it was painted, or one seen whole               reuse   (a bitmap that is neither goes)
+///   holds a single child, with no stencil or mask                      descend (the child's bitmap outlives a change
+///                                                                               of opacity around it)
+///   did not change yet is damaged, or moves as its bitmap could        fresh
+///   looks as it looked before, in the same place, often enough         recall
+///   is new and does not play, so likely to look the same next time     fresh
+///   otherwise                                                          descend
+///
+/// A fresh bitmap, a recalled one and a row all have to be seen whole through the stencils around; where they are
+/// not, the node descends. Each cache that is switched off takes its rules out.
+BitmapCache::Decision BitmapCache::decide(const NodePtr& node, const Row* row, Frame& frame) {
+  if (row && caches_.rows) {
+    if (keptTogether(*row)) return Decision::row;
+    rows_.erase(node.get());
+    rowsNow_[node.get()] = row->count;
+    const auto before = rowsBefore_.find(node.get());
+    if (before != rowsBefore_.end() && before->second == row->count && seenWhole(row->bounds)) return Decision::row;
+  }
+  if (node->cost < kWorthKeeping || !frame.damage.touches(node->bounds)) return Decision::skip;
+  if (const Kept* kept = keptOf(*node)) {
+    if (kept->key.offset == Point{} || seenWhole(node)) return Decision::reuse;
+    letGo(*node);
+  }
+  if (node->children.size() == 1 && !node->mask && !node->stencil) return Decision::descend;
+  const auto fresh = [&] { return seenWhole(node) ? Decision::fresh : Decision::descend; };
+  const bool unchanged = node->born != frame.number;
+  const bool moving = node->moved && (frame.snap || wholePixels(*node->moved));
+  if ((unchanged && caches_.unchanged) || (moving && caches_.moved)) return fresh();
+  if (caches_.looks && !node->moved && seenWhole(node) && recalled(node, frame)) return Decision::recall;
+  if (node->still && caches_.unchanged) return fresh();
+  return Decision::descend;
+}
+
+void BitmapCache::act(Decision decision, const NodePtr& node, const Row* row, Frame& frame) {
+  switch (decision) {
+    case Decision::skip: return;
+    case Decision::reuse: {
+      const Kept& kept = kept_.at(node.get());
+      kept.bitmap->lastUsed = frame.number;
+      ++(kept.kind == Kept::Kind::moved ? hits_.moved : kept.kind == Kept::Kind::looks ? hits_.looks : hits_.unchanged);
+      return;
+    }
+    case Decision::fresh: {
+      const auto kind = node->moved ? Kept::Kind::moved : Kept::Kind::unchanged;
+      frame.wishes.push_back({.node = node, .bounds = node->bounds, .cost = node->cost, .kind = kind});
+      return;
+    }
+    case Decision::recall: {
+      Memory& memory = memories_.at(node->look.first);
+      if (!memory.bitmap) {
+        frame.wishes.push_back(
+            {.node = node, .bounds = node->bounds, .cost = node->cost, .remembered = true, .kind = Kept::Kind::looks});
+        return;
+      }
+      memory.shown = true;
+      memory.bitmap->lastUsed = frame.number;
+      kept_.insert_or_assign(node.get(), Kept{node, memory.bitmap, memory.key, Kept::Kind::looks});
+      ++hits_.looks;
+      return;
+    }
+    case Decision::row: {
+      if (Run* run = keptTogether(*row)) {
+        run->bitmap.lastUsed = frame.number;
+        ++hits_.rows;
+        return;
+      }
+      frame.wishes.push_back({.node = node, .row = *row, .bounds = row->bounds, .cost = row->cost});
+      return;
+    }
+    case Decision::descend: return visitChildren(*node, frame);
+  }
+}
+
+BitmapCache::Row BitmapCache::rowFrom(const std::vector<NodePtr>& children, std::size_t first,
+                                      const Frame& frame) const {
+  Row row{&children, first};
+  for (std::size_t i = first; i < children.size() && children[i]->born != frame.number; ++i) {
+    row.bounds = row.bounds.with(children[i]->bounds);
+    row.cost += children[i]->cost;
+    row.area += bytesOf(children[i]->bounds);
+    ++row.count;
+  }
+  return row;
+}
+
+Run* BitmapCache::keptTogether(const Row& row) const {
+  Run* run = rowFrom(*(*row.siblings)[row.first]);
+  return run && run->members.size() == row.count && run->startsAt(*row.siblings, row.first) ? run : nullptr;
+}
+
+void BitmapCache::visitChildren(const Node& node, Frame& frame) {
+  if (node.stencil) stencils_.push_back(&node);
+  const std::vector<NodePtr>& children = node.children;
+  for (std::size_t i = 0; i < children.size();) {
+    // The children that did not change, from here to the next that did. They are kept together only when they lie
+    // together rather than far apart: each strip of their bitmap is painted whole, however little of it a band needs.
+    const Row row = rowFrom(children, i, frame);
+    const bool worth = row.count >= 2 && row.cost >= kWorthKeeping && bytesOf(row.bounds) <= 2 * row.area &&
+                       frame.damage.touches(row.bounds);
+    const std::size_t end = i + std::max<std::size_t>(row.count, 1);
+    const Decision decision = decide(children[i], worth ? &row : nullptr, frame);
+    act(decision, children[i], &row, frame);
+    // A row that is not kept together is decided on child by child.
+    for (i = decision == Decision::row ? end : i + 1; i < end; ++i) visit(children[i], frame);
+  }
+  if (node.stencil) stencils_.pop_back();
+}
+
+BitmapCache::Memory* BitmapCache::recalled(const NodePtr& node, const Frame& frame) {
+  if (node->cost < kWorthRemembering) return nullptr;
+  const Key key = keyOf(*node, frame.damage);
+  const auto [found, added] = memories_.try_emplace(node->look.first, Memory{key, frame.number});
+  Memory& memory = found->second;
+  if (added) return nullptr;
+  if (memory.key != key) {
+    memory = {key, frame.number};
+    return nullptr;
+  }
+  memory.lastSeen = frame.number;
+  if (memory.futile) return nullptr;
+  // A look that came back once may not again. The third time, the bitmap is painted from the node itself, and from
+  // then on the art that it shows stays alive.
+  if (!memory.bitmap && ++memory.times < kTimesBeforeKept) return nullptr;
+  return &memory;
+}
+
+void BitmapCache::visit(const NodePtr& node, Frame& frame) { act(decide(node, nullptr, frame), node, nullptr, frame); }
+
+void BitmapCache::grant(Frame& frame, Choice& choice) {
+  if (frame.wishes.empty()) return;
+  // Every bitmap once, with all that hold it.
+  struct Held {
+    std::vector<const Node*> nodes;
+    std::vector<const Node*> rows;
+    Memory* memory = nullptr;
+    Bitmap* bitmap = nullptr;
+  };
+  std::unordered_map<Bitmap*, Held> held;
+  for (const auto& [node, kept] : kept_) held[kept.bitmap.get()].nodes.push_back(node);
+  for (const auto& [first, run] : rows_) held[&run->bitmap].rows.push_back(first);
+  for (auto& [look, memory] : memories_) {
+    if (memory.bitmap) held[memory.bitmap.get()].memory = &memory;
+  }
+  // What only the memories keep goes first, and of either kind, the least recently used.
+  std::size_t total = 0;
+  std::size_t remembered = 0;
+  std::vector<Held*> ofMemories, ofNodes;
+  for (auto& [bitmap, holding] : held) {
+    holding.bitmap = bitmap;
+    total += bitmap->bytes();
+    const bool memoryOnly = holding.nodes.empty() && holding.rows.empty();
+    remembered += memoryOnly ? bitmap->bytes() : 0;
+    (memoryOnly ? ofMemories : ofNodes).push_back(&holding);
+  }
+  for (auto* list : {&ofMemories, &ofNodes}) {
+    std::sort(list->begin(), list->end(), [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
+  }
+  const auto letGoOf = [&](std::vector<Held*>& list) {
+    const Held& holding = *list.back();
+    total -= holding.bitmap->bytes();
+    if (holding.memory) holding.memory->forgetBitmap();
+    for (const Node* node : holding.nodes) kept_.erase(node);
+    for (const Node* first : holding.rows) rows_.erase(first);
+    list.pop_back();
+  };
+  const std::size_t screen = bytesOf(frame.damage.screen());
+  while (remembered > kScreensRemembered * screen) {
+    remembered -= ofMemories.back()->bitmap->bytes();
+    letGoOf(ofMemories);
+  }
+
+  const std::size_t bound = kScreensKept * screen;
+  std::sort(frame.wishes.begin(), frame.wishes.end(), [](auto& a, auto& b) { return a.cost > b.cost; });
+  for (const Wish& wish : frame.wishes) {
+    const std::size_t needed = bytesOf(wish.bounds);
+    while (total + needed > bound && !ofMemories.empty()) letGoOf(ofMemories);
+    while (total + needed > bound && !ofNodes.empty() && ofNodes.back()->bitmap->lastUsed != frame.number) {
+      letGoOf(ofNodes);
+    }
+    if (total + needed > bound) continue;
+    total += needed;
+    const Node& node = *wish.node;
+    if (wish.row.count > 0) {
+      const Row& row = wish.row;
+      rows_.insert_or_assign(
+          &node, std::make_shared<Run>(*row.siblings, row.first, row.count, row.bounds, frame.damage, frame.number));
+      continue;
+    }
+    auto bitmap = std::make_shared<Bitmap>(wish.bounds, frame.damage, frame.number);
+    if (node.moved) choice.toComplete.emplace_back(wish.node, bitmap.get());
+    if (wish.remembered) {
+      Memory& memory = memories_.at(node.look.first);
+      memory.bitmap = bitmap;
+      gatherArt(node, memory.art);
+    }
+    kept_.insert_or_assign(&node, Kept{wish.node, std::move(bitmap), keyOf(node, frame.damage), wish.kind});
+  }
 }
 
 bool BitmapCache::seenWhole(const Box& box) const {
@@ -223,99 +313,12 @@ bool BitmapCache::seenWhole(const Box& box) const {
   });
 }
 
-bool BitmapCache::seenWhole(const Node& node) const {
+bool BitmapCache::seenWhole(const NodePtr& node) {
   if (stencils_.empty()) return true;
-  if (!node.seenWhole) node.seenWhole = seenWhole(node.bounds);
-  return *node.seenWhole;
-}
-
-void BitmapCache::visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap,
-                        std::vector<Wish>& wishes) {
-  if (node->cost < kWorthKeeping || !damage.touches(node->bounds)) return;
-  if (node->bitmap) {
-    if (node->bitmapAt == Point{} || seenWhole(*node)) {
-      node->bitmap->lastUsed = number;
-      return;
-    }
-    // It moved on to where the edge of a stencil around it crosses it.
-    node->bitmap.reset();
-  }
-  // A clip around a single child leaves the bitmap to that child, which then outlives a change of opacity.
-  const bool wrapper = node->children.size() == 1 && !node->mask && !node->stencil;
-  // What moves is likely to move again, and then it is shown from its bitmap if it can be.
-  const bool moving = node->moved && (snap || wholePixels(*node->moved));
-  const auto wish = [&] {
-    if (!seenWhole(*node)) return visitChildren(*node, number, damage, snap, wishes);
-    wishes.push_back({{node}, nullptr, node->bounds, node->cost});
-  };
-  if ((node->born != number || moving) && !wrapper) return wish();
-  if (!wrapper && !node->moved && seenWhole(*node) && recall(node, number, damage, wishes)) return;
-  // What comes new and does not play is kept at once: painting it into a bitmap costs no more than onto the screen,
-  // and the next frames, where something beside it moves, copy it.
-  if (node->still && !wrapper) return wish();
-  visitChildren(*node, number, damage, snap, wishes);
-}
-
-void BitmapCache::visitChildren(const Node& node, std::uint64_t number, const Damage& damage, bool snap,
-                                std::vector<Wish>& wishes) {
-  if (node.stencil) stencils_.push_back(&node);
-  const std::vector<NodePtr>& children = node.children;
-  for (std::size_t i = 0; i < children.size();) {
-    // The children that did not change, from here to the next that did.
-    std::size_t end = i;
-    Box bounds;
-    int cost = 0;
-    std::size_t area = 0;
-    for (; end < children.size() && children[end]->born != number; ++end) {
-      bounds = bounds.with(children[end]->bounds);
-      cost += children[end]->cost;
-      area += bytesOf(children[end]->bounds);
-    }
-    // A row is kept only once it stood two frames running, and when its siblings lie together rather than far apart:
-    // each strip of its bitmap is painted whole, however little of it a band needs.
-    const bool row = end - i >= 2 && cost >= kWorthKeeping && bytesOf(bounds) <= 2 * area && damage.touches(bounds);
-    const Run* run = children[i]->run.get();
-    if (row && run && run->members.size() == end - i && run->startsAt(children, i)) {
-      children[i]->run->bitmap.lastUsed = number;
-      i = end;
-      continue;
-    }
-    if (row) rowsNow_[children[i].get()] = end - i;
-    const auto before = rowsBefore_.find(children[i].get());
-    if (row && before != rowsBefore_.end() && before->second == end - i && seenWhole(bounds)) {
-      wishes.push_back({{children[i], end - i}, &children, bounds, cost});
-      i = end;
-      continue;
-    }
-    for (const std::size_t last = std::max(end, i + 1); i < last; ++i) visit(children[i], number, damage, snap, wishes);
-  }
-  if (node.stencil) stencils_.pop_back();
-}
-
-bool BitmapCache::recall(const NodePtr& node, std::uint64_t number, const Damage& damage, std::vector<Wish>& wishes) {
-  if (node->cost < kWorthRemembering) return false;
-  const Key key{node->look, node->bounds, quality_, damage.bandHeight()};
-  const auto [found, added] = memories_.try_emplace(node->look.first, Memory{key, number});
-  Memory& memory = found->second;
-  if (added) return false;
-  if (memory.key != key) {
-    memory = {key, number};
-    return false;
-  }
-  memory.lastSeen = number;
-  if (memory.futile) return false;
-  // A look that came back once may not again. The third time, the bitmap is painted from the node itself, and from
-  // then on the art that it shows stays alive.
-  if (!memory.bitmap && ++memory.times < kTimesBeforeKept) return false;
-  if (!memory.bitmap) {
-    wishes.push_back({{node}, nullptr, node->bounds, node->cost, true});
-    return true;
-  }
-  memory.shown = true;
-  node->bitmap = memory.bitmap;
-  node->bitmap->lastUsed = number;
-  recalled_.push_back(node);
-  return true;
+  // A node stays under the same stencils: one that moves or changes makes new nodes of all that it holds.
+  const auto [found, added] = seenWhole_.try_emplace(node.get());
+  if (added || found->second.first.expired()) found->second = {node, seenWhole(node->bounds)};
+  return found->second.second;
 }
 
 void BitmapCache::forget(std::size_t bound) {
@@ -330,14 +333,12 @@ void BitmapCache::forget(std::size_t bound) {
 std::size_t BitmapCache::bytes() const {
   std::set<const Bitmap*> counted;
   std::size_t total = 0;
-  for (const auto& [look, memory] : memories_) {
-    if (memory.bitmap && counted.insert(memory.bitmap.get()).second) total += memory.bitmap->bytes();
-  }
-  for (const auto& [holder, row] : holders_) {
-    const NodePtr node = holder.lock();
-    const Bitmap* bitmap = node ? Holding{node, row}.bitmap() : nullptr;
+  const auto count = [&](const Bitmap* bitmap) {
     if (bitmap && counted.insert(bitmap).second) total += bitmap->bytes();
-  }
+  };
+  for (const auto& [look, memory] : memories_) count(memory.bitmap.get());
+  for (const auto& [node, kept] : kept_) count(kept.bitmap.get());
+  for (const auto& [first, run] : rows_) count(&run->bitmap);
   return total;
 }
 

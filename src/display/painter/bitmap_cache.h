@@ -1,110 +1,90 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "display/painter/brush.h"
-#include "display/painter/damage.h"
+#include "display/painter/bitmap.h"
 
 namespace dollvane::display {
 
-/// A node's pixels over its bounds, painted strip by strip: one strip for each band of the screen. A strip is painted
-/// when its band first needs it, by the thread that has the band, so nothing is locked.
-class Bitmap {
- public:
-  /// With a strip for each of the bands of `damage`.
-  Bitmap(const Box& area, const Damage& damage, std::uint64_t number);
-  Bitmap(const Bitmap&) = delete;
-
-  /// What `paint` draws onto a strip: its part of the screen, in the node's pixels.
-  using Painting = std::function<void(cairo_surface_t*, const Box&)>;
-  /// Band `index`'s strip, painted first if it is not yet.
-  cairo_surface_t* strip(std::size_t index, const Painting& paint);
-  /// Once every strip is painted, lets the bitmap be shown anywhere.
-  void complete();
-  /// Null until it is complete.
-  cairo_surface_t* whole() const { return whole_.get(); }
-
-  const Box& area() const { return area_; }
-  std::size_t bytes() const { return bytes_; }
-  /// The indices of the bands that it has a part in.
-  std::size_t firstBand() const;
-  std::size_t endBand() const;
-
-  std::uint64_t lastUsed;
-
- private:
-  Box area_;
-  int bandHeight_;
-  std::size_t bytes_;
-  struct Unmap {
-    std::size_t bytes;
-    void operator()(std::uint32_t* pixels) const;
-  };
-  /// A large one is mapped from the system, so that it is given back whole when the bitmap goes, and leaves no hole in
-  /// the heap that only bitmaps of its size could fill.
-  std::unique_ptr<std::uint32_t[], Unmap> pixels_;
-  std::vector<Surface> strips_;
-  Surface whole_;
-};
-
-/// Siblings in a row that did not change, kept as one bitmap while those around them do.
-struct Run {
-  Run(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, const Box& area, const Damage& damage,
-      std::uint64_t number);
-
-  /// Whether `children`, from `index` on, are still the members.
-  bool startsAt(const std::vector<NodePtr>& children, std::size_t index) const;
-
-  std::vector<std::weak_ptr<const Node>> members;
-  Bitmap bitmap;
-};
-
-/// Decides which nodes are kept as bitmaps: the largest subtrees that did not change, yet have to be painted again, and
-/// those that only moved; and where a node changed, the rows of its children that did not. It remembers how changing
-/// nodes looked, and when one looks as it did before, keeps its bitmap for when it looks so again.
+/// Decides which nodes are shown from kept bitmaps, and owns those bitmaps: the largest subtrees that did not change,
+/// yet have to be painted again, and those that only moved; where a node changed, the rows of its children that did
+/// not; and the looks that keep coming back.
 class BitmapCache {
  public:
+  using Caches = Painter::Caches;
+  using Hits = Painter::Hits;
+
+  explicit BitmapCache(Caches caches = {}) : caches_(caches) {}
+
+  /// All that a bitmap's pixels depend on, each named once. The look is the content with its opacity and tint, as
+  /// long as the art that it shows is alive; the offset is how far from where it was painted it is shown.
+  struct Key {
+    Node::Look look;
+    Box bounds;
+    Point offset;
+    platform::Quality quality;
+    int bandHeight;
+    bool operator==(const Key&) const = default;
+  };
+  /// A bitmap that a node is shown from.
+  struct Kept {
+    std::weak_ptr<const Node> node;
+    std::shared_ptr<Bitmap> bitmap;
+    Key key;
+    /// The cache that it counts for when it is shown again.
+    enum class Kind { unchanged, moved, looks } kind = Kind::unchanged;
+    /// Where its pixels go: the whole pixel nearest to `key.offset`.
+    Point place() const;
+    /// Whether it is shown a fraction of a pixel away from where its shapes are.
+    bool snapped() const;
+  };
+
   struct Choice {
-    /// They have new bitmaps that must be complete before the bands are painted.
-    std::vector<NodePtr> toComplete;
+    /// They have new bitmaps that must be complete before the bands are painted, since they are shown elsewhere than
+    /// where they are painted.
+    std::vector<std::pair<NodePtr, Bitmap*>> toComplete;
     /// They show their bitmap a fraction of a pixel away from where they are.
     std::vector<NodePtr> snapped;
   };
 
-  /// Gives bitmaps to the nodes of snapshot `number` that deserve one, within the memory bound. `carried` are the nodes
-  /// that took over a bitmap from the node that they moved on from: those that cannot show it lose it. Only with `snap`
-  /// do they show it after a move by a fraction of a pixel.
-  Choice choose(const NodePtr& root, std::uint64_t number, const Damage& damage, const std::vector<NodePtr>& carried,
+  /// Decides for the nodes of snapshot `number` what each is shown from, and gives bitmaps to those that deserve one,
+  /// within the memory bound. `moved` are the nodes that moved on from another and no more: they take over its bitmap
+  /// if they can show it, which after a move by a fraction of a pixel is only with `snap`.
+  Choice choose(const NodePtr& root, std::uint64_t number, const Damage& damage, std::vector<Camera::Move> moved,
                 bool snap, platform::Quality quality);
+  /// From now on the node is painted as it is.
+  void letGo(const Node& node);
+
+  /// What the node is shown from, if anything.
+  const Kept* keptOf(const Node& node) const;
+  /// The row of siblings that starts with `first`, if they are kept together.
+  Run* rowFrom(const Node& first) const;
+
   std::size_t bytes() const;
+  const Hits& hits() const { return hits_; }
 
  private:
-  /// A node, or the row of its siblings that starts with it, that has or is to have a bitmap.
-  struct Holding {
-    NodePtr node;
-    std::size_t row = 0;  ///< How many siblings are kept together; none for the node alone.
-    Bitmap* bitmap() const;
-    void drop() const;
+  /// What a node is shown from on this frame; see `decide`.
+  enum class Decision { skip, reuse, fresh, recall, row, descend };
+  /// Unchanged siblings in a row, from one that is being decided on.
+  struct Row {
+    const std::vector<NodePtr>* siblings = nullptr;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    Box bounds;
+    int cost = 0;
+    std::size_t area = 0;
   };
   struct Wish {
-    Holding holding;
-    const std::vector<NodePtr>* siblings;
+    NodePtr node;
+    Row row;  ///< The siblings that are kept together, if it is not the node alone.
     Box bounds;
     int cost;
     bool remembered = false;  ///< It looks as a node looked before, whose bitmap is then kept for the next time.
-  };
-  /// All that the pixels of a node's bitmap depend on. The look alone does not say how the shapes were made into
-  /// pixels, nor over which area and in which strips.
-  struct Key {
-    Node::Look look;
-    Box bounds;
-    platform::Quality quality;
-    int bandHeight;
-    bool operator==(const Key&) const = default;
+    Kept::Kind kind = Kept::Kind::unchanged;
   };
   /// How a node looked once. When a later one looked the same, it keeps that one's bitmap, and the art that it shows.
   struct Memory {
@@ -116,40 +96,52 @@ class BitmapCache {
     bool shown = false;   ///< Its bitmap has been shown for a later node.
     bool futile = false;  ///< Its bitmap went before it was shown, and it gets no other.
 
-    void forgetBitmap() {
-      futile = futile || (bitmap && !shown);
-      bitmap.reset();
-      art.clear();
-      shown = false;
-    }
+    void forgetBitmap();
+  };
+  struct Frame {
+    std::uint64_t number;
+    const Damage& damage;
+    bool snap;
+    std::vector<Wish> wishes;
   };
 
-  /// Whether the node, which has just changed, is shown from the bitmap of one that looked the same.
-  bool recall(const NodePtr& node, std::uint64_t number, const Damage& damage, std::vector<Wish>& wishes);
+  /// The bitmaps of the nodes that moved, that can be shown; and no bitmap of a node that is gone.
+  void carry(const std::vector<Camera::Move>& moved, const Damage& damage, bool snap, Choice& choice);
+  void dropGone();
+  Decision decide(const NodePtr& node, const Row* row, Frame& frame);
+  /// Does what was decided for the node, or for the row of `siblings` that starts with it.
+  void act(Decision decision, const NodePtr& node, const Row* row, Frame& frame);
+  void visit(const NodePtr& node, Frame& frame);
+  void visitChildren(const Node& node, Frame& frame);
+  Row rowFrom(const std::vector<NodePtr>& children, std::size_t first, const Frame& frame) const;
+  /// The bitmap of the row, if its siblings are kept together as they are.
+  Run* keptTogether(const Row& row) const;
+  /// The memory of the node's look, if it has come back often enough to be shown from a bitmap.
+  Memory* recalled(const NodePtr& node, const Frame& frame);
+  /// Gives bitmaps to as many of the wishes as the memory bound allows, letting the least recently used go first.
+  void grant(Frame& frame, Choice& choice);
+  Key keyOf(const Node& node, const Damage& damage) const;
   void forget(std::size_t bound);
 
   /// Whether the stencils around the node that is being visited let all of it through, so that its bitmap, shown
   /// through them, looks as its shapes would.
   bool seenWhole(const Box& box) const;
-  bool seenWhole(const Node& node) const;
+  bool seenWhole(const NodePtr& node);
 
-  void visit(const NodePtr& node, std::uint64_t number, const Damage& damage, bool snap, std::vector<Wish>& wishes);
-  void visitChildren(const Node& node, std::uint64_t number, const Damage& damage, bool snap,
-                     std::vector<Wish>& wishes);
-
-  std::vector<std::pair<std::weak_ptr<const Node>, std::size_t>> holders_;
-  std::vector<NodePtr> recalled_;
+  Caches caches_;
+  Hits hits_;
+  std::unordered_map<const Node*, Kept> kept_;
+  std::unordered_map<const Node*, std::shared_ptr<Run>> rows_;
   /// The rows of siblings that could have been kept, by their first, with their length: those of the last snapshot
   /// and of this one.
   std::unordered_map<const Node*, std::size_t> rowsBefore_;
   std::unordered_map<const Node*, std::size_t> rowsNow_;
   std::unordered_map<std::uint64_t, Memory> memories_;
+  /// Whether the stencils around a node let all of it through, as far as it was asked.
+  std::unordered_map<const Node*, std::pair<std::weak_ptr<const Node>, bool>> seenWhole_;
   /// The nodes around the one being visited that clip it to their stencil.
   std::vector<const Node*> stencils_;
   platform::Quality quality_ = platform::Quality::Medium;
 };
-
-/// Where a node's bitmap is shown: the whole pixel nearest to where the node is.
-Point placeOfBitmap(const Node& node);
 
 }  // namespace dollvane::display

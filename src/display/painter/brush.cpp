@@ -76,8 +76,8 @@ void Brush::paintScreen(const Node& root) {
 void Brush::paint(const Node& node, double alpha) {
   if (!shareArea(node.bounds, area_)) return;
   alpha *= node.alpha;
-  if (!keeper_ || !node.bitmap) return paintContent(node, alpha);
-  lay(keeper_->bitmapOf(node), alpha);
+  if (const Kept kept = keeper_ ? keeper_->bitmapOf(node) : Kept{}; kept.pixels) return lay(kept, alpha);
+  paintContent(node, alpha);
 }
 
 void Brush::lay(const Kept& kept, double alpha) {
@@ -108,7 +108,7 @@ void Brush::paintChildren(const std::vector<NodePtr>& children, std::size_t firs
                           bool asAWhole) {
   for (std::size_t i = first; i < first + count;) {
     Kept kept{};
-    const bool tryRun = keeper_ && children[i]->run && (asAWhole || i != first);
+    const bool tryRun = keeper_ && (asAWhole || i != first);
     const std::size_t together = tryRun ? keeper_->runAt(children, i, area_, kept) : 0;
     if (together == 0 || together > first + count - i) {
       paint(*children[i++], alpha);

@@ -32,7 +32,7 @@ class Brush {
   /// Gives the pixels that the painter keeps, which cover at least the brush's area of what they show.
   class Keeper {
    public:
-    /// Those of a node that has a bitmap.
+    /// Those of the node, if it is kept; null pixels if it is not.
     virtual Kept bitmapOf(const Node& node) const = 0;
     /// How many of the children from `index` on are kept together, if any, and their pixels, which are null if they lie
     /// outside `area`.

@@ -1,5 +1,6 @@
 #include "display/painter.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -22,11 +23,14 @@ Box areaOf(const Image& image) { return {0, 0, 1.0 * image.width, 1.0 * image.he
 /// Paints one band's damage, filling in that band's strips of the bitmaps on the way.
 class BandJob final : public Brush::Keeper {
  public:
-  BandJob(std::size_t index, platform::Quality quality) : index_(index), quality_(quality) {}
+  BandJob(const BitmapCache& cache, std::size_t index, platform::Quality quality)
+      : cache_(cache), index_(index), quality_(quality) {}
 
   Brush::Kept bitmapOf(const Node& node) const override {
-    Bitmap& bitmap = *node.bitmap;
-    if (bitmap.whole() && node.bitmapAt != Point{}) return {bitmap.whole(), placeOfBitmap(node)};
+    const BitmapCache::Kept* kept = cache_.keptOf(node);
+    if (!kept) return {};
+    Bitmap& bitmap = *kept->bitmap;
+    if (bitmap.whole() && kept->key.offset != Point{}) return {bitmap.whole(), kept->place()};
     const auto paint = [&](cairo_surface_t* strip, const Box& area) {
       Brush(strip, area, quality_, this).paintContent(node);
     };
@@ -35,18 +39,19 @@ class BandJob final : public Brush::Keeper {
 
   std::size_t runAt(const std::vector<NodePtr>& children, std::size_t index, const Box& area,
                     Brush::Kept& kept) const override {
-    Run& run = *children[index]->run;
-    if (!run.startsAt(children, index)) return 0;
-    const std::size_t count = run.members.size();
-    if (!run.bitmap.area().overlaps(area)) return count;
+    Run* run = cache_.rowFrom(*children[index]);
+    if (!run || !run->startsAt(children, index)) return 0;
+    const std::size_t count = run->members.size();
+    if (!run->bitmap.area().overlaps(area)) return count;
     const auto paint = [&](cairo_surface_t* strip, const Box& part) {
       Brush(strip, part, quality_, this).paintChildren(children, index, count);
     };
-    kept = {run.bitmap.strip(index_, paint), {}};
+    kept = {run->bitmap.strip(index_, paint), {}};
     return count;
   }
 
  private:
+  const BitmapCache& cache_;
   std::size_t index_;
   platform::Quality quality_;
 };
@@ -62,8 +67,11 @@ void Image::writePng(const std::string& file) const {
 }
 
 struct Painter::Workings {
-  Workings(Moves moves, unsigned threads)
-      : moves(moves), workers(threads), bandHeight(workers.threads() > 1 ? kBandHeight : kOneThreadsBand) {}
+  Workings(Moves moves, unsigned threads, Caches caches)
+      : moves(moves),
+        bitmaps(caches),
+        workers(threads),
+        bandHeight(workers.threads() > 1 ? kBandHeight : kOneThreadsBand) {}
 
   Image image;
   Camera camera;
@@ -77,26 +85,27 @@ struct Painter::Workings {
   int bandHeight;
 
   /// Paints the whole of these bitmaps, which the bands will show elsewhere than where they were painted.
-  void complete(const std::vector<NodePtr>& nodes) {
-    std::vector<std::pair<const Node*, std::size_t>> strips;
-    for (const NodePtr& node : nodes) {
-      for (std::size_t i = node->bitmap->firstBand(); i < node->bitmap->endBand(); ++i) {
-        strips.emplace_back(node.get(), i);
-      }
+  void complete(const std::vector<std::pair<NodePtr, Bitmap*>>& bitmaps) {
+    std::vector<std::pair<std::size_t, std::size_t>> strips;
+    for (std::size_t which = 0; which < bitmaps.size(); ++which) {
+      const Bitmap& bitmap = *bitmaps[which].second;
+      for (std::size_t i = bitmap.firstBand(); i < bitmap.endBand(); ++i) strips.emplace_back(which, i);
     }
     // The strips are painted without the bitmaps inside them, whose strips other jobs could be painting.
     workers.run(strips.size(), [&](std::size_t job) {
-      const auto [node, index] = strips[job];
-      node->bitmap->strip(index, [&, node = node](cairo_surface_t* strip, const Box& area) {
-        Brush(strip, area, quality).paintContent(*node);
+      const auto& [node, bitmap] = bitmaps[strips[job].first];
+      const Node& content = *node;
+      bitmap->strip(strips[job].second, [&](cairo_surface_t* strip, const Box& area) {
+        Brush(strip, area, quality).paintContent(content);
       });
     });
-    for (const NodePtr& node : nodes) node->bitmap->complete();
+    for (const auto& [node, bitmap] : bitmaps) bitmap->complete();
   }
 };
 
-Painter::Painter(Moves moves, unsigned threads)
-    : workings_(std::make_unique<Workings>(moves, threads == 0 ? usableCpus() : threads)) {}
+Painter::Painter(Moves moves, unsigned threads) : Painter(moves, threads, Caches{}) {}
+Painter::Painter(Moves moves, unsigned threads, Caches caches)
+    : workings_(std::make_unique<Workings>(moves, threads == 0 ? usableCpus() : threads, caches)) {}
 Painter::~Painter() = default;
 
 std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality quality) {
@@ -107,7 +116,7 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
 
   NodePtr previous = std::exchange(w.shown, w.camera.take(stage, w.shown));
   const NodePtr& root = w.shown;
-  const std::vector<NodePtr> carried = w.camera.takeCarried();
+  std::vector<Camera::Move> moves = w.camera.takeMoves();
   Damage damage(areaOf(w.image), w.bandHeight);
   if (!previous) damage.add(areaOf(w.image));
   if (previous && previous != root) damage.addChanges(*previous, *root);
@@ -118,15 +127,16 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
   bool resting = false;
   for (const auto& held : std::exchange(w.snapped, {})) {
     const NodePtr node = held.lock();
-    if (!node) continue;
-    node->bitmap.reset();
+    const auto movedOn = [&](const Camera::Move& move) { return move.from == node; };
+    if (!node || std::any_of(moves.begin(), moves.end(), movedOn)) continue;
+    w.bitmaps.letGo(*node);
     damage.add(node->bounds);
     resting = true;
   }
   if (!changed && !resting) return {};
 
   const bool snap = w.moves == Moves::snapWhileTouched && stage.pressed();
-  const BitmapCache::Choice choice = w.bitmaps.choose(root, w.camera.number(), damage, carried, snap, quality);
+  const BitmapCache::Choice choice = w.bitmaps.choose(root, w.camera.number(), damage, std::move(moves), snap, quality);
   w.snapped.assign(choice.snapped.begin(), choice.snapped.end());
   w.complete(choice.toComplete);
 
@@ -143,7 +153,7 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
     const std::size_t index = bands[job];
     const Box& area = damage.bands()[index];
     const Surface surface = surfaceOver(w.image, area);
-    const BandJob keeper(index, quality);
+    const BandJob keeper(w.bitmaps, index, quality);
     Brush(surface.get(), area, quality, &keeper).paintScreen(*root);
   });
   return touched;
@@ -152,6 +162,8 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
 const Image& Painter::image() const { return workings_->image; }
 
 std::size_t Painter::bitmapBytes() const { return workings_->bitmaps.bytes(); }
+
+const Painter::Hits& Painter::hits() const { return workings_->bitmaps.hits(); }
 
 struct PlainPainter::Workings {
   Image image;

@@ -88,7 +88,7 @@ NodePtr Camera::made(Node&& node) {
 
 NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
   ++number_;
-  carried_.clear();
+  moves_.clear();
   screen_ = {0, 0, 1.0 * stage.screenSize().width, 1.0 * stage.screenSize().height};
   const bool sameRoot = previous && previous->clip == stage.root().id();
   return ofClip(stage.root(), stage.view(), {}, sameRoot ? previous : nullptr);
@@ -136,16 +136,14 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
   }
   if (shift && node.children.size() == previous->children.size() && !node.children.empty()) {
     node.moved = shift;
-    return carryOn(std::move(node), *previous);
+    return movedOn(std::move(node), previous);
   }
   return made(std::move(node));
 }
 
-NodePtr Camera::carryOn(Node&& node, const Node& previous) {
-  if (!previous.bitmap) return made(std::move(node));
-  node.bitmap = previous.bitmap;
-  node.bitmapAt = {previous.bitmapAt.x + node.moved->x, previous.bitmapAt.y + node.moved->y};
-  return carried_.emplace_back(made(std::move(node)));
+NodePtr Camera::movedOn(Node&& node, const NodePtr& previous) {
+  moves_.push_back({made(std::move(node)), previous});
+  return moves_.back().node;
 }
 
 NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous) {
@@ -161,7 +159,7 @@ NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& pr
   if (previous && movedBy(content, previous->children[0], mask->moved) &&
       movedBy(mask, previous->mask, content->moved)) {
     node.moved = content->moved;
-    return carryOn(std::move(node), *previous);
+    return movedOn(std::move(node), previous);
   }
   return made(std::move(node));
 }
@@ -182,7 +180,7 @@ NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& p
             .picture = picture,
             .moved = same ? shiftBetween(previous->matrix, matrix) : std::nullopt,
             .still = !previous};
-  return node.moved ? carryOn(std::move(node), *previous) : made(std::move(node));
+  return node.moved ? movedOn(std::move(node), previous) : made(std::move(node));
 }
 
 }  // namespace dollvane::display

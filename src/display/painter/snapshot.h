@@ -12,8 +12,6 @@ namespace dollvane::display {
 
 class Clip;
 class Stage;
-class Bitmap;
-struct Run;
 
 /// What one clip looked like on one frame, in the screen's pixels. A node never changes, so threads can paint it; and
 /// the next snapshot shares every node that would come out the same, so "unchanged" is "the same pointer".
@@ -45,16 +43,6 @@ struct Node {
   /// It is new in this snapshot, and nothing inside it plays: it is likely to look the same next time.
   bool still = false;
 
-  /// Its content, before `alpha`, if the painter chose to keep that.
-  mutable std::shared_ptr<Bitmap> bitmap;
-  /// Where the bitmap's pixels go to show this node: nowhere else than where they are, unless they were painted for a
-  /// node that this one moved on from.
-  mutable Point bitmapAt;
-  /// The kept pixels of it and of the siblings after it, if the painter chose to keep those together.
-  mutable std::shared_ptr<Run> run;
-  /// Whether the stencils of the nodes around it let all of it through; known once asked.
-  mutable std::optional<bool> seenWhole;
-
   bool standsFor(std::uint64_t id, Role as) const { return clip == id && role == as; }
 };
 
@@ -69,20 +57,24 @@ class Camera {
   /// Shares what it can with `previous`, which must be of the same screen size or null.
   NodePtr take(const Stage& stage, const NodePtr& previous);
   std::uint64_t number() const { return number_; }
-  /// The nodes of the last snapshot that took over the bitmap of a node that they moved on from.
-  std::vector<NodePtr> takeCarried() { return std::move(carried_); }
+  /// A node of the last snapshot that is the one that it replaced, moved and otherwise the same.
+  struct Move {
+    NodePtr node;
+    NodePtr from;
+  };
+  std::vector<Move> takeMoves() { return std::move(moves_); }
 
  private:
   NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous);
   NodePtr ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
-  NodePtr carryOn(Node&& node, const Node& previous);
+  NodePtr movedOn(Node&& node, const NodePtr& previous);
   static NodePtr made(Node&& node);
 
   Typesetter typesetter_;
   Box screen_;
   std::uint64_t number_ = 0;
-  std::vector<NodePtr> carried_;
+  std::vector<Move> moves_;
 };
 
 }  // namespace dollvane::display
