@@ -137,6 +137,35 @@ TEST_F(Painting, WhatMovesByFractionsWhileTouchedIsSnappedAndThenPaintedWhereItI
   EXPECT_TRUE(moving.paint(stage).empty());
 }
 
+TEST_F(Painting, ABitmapAroundWhatIsSnappedShowsItWhereItIsOnceItRests) {
+  write("card.svg", R"svg(<rect width="500" height="950" fill="#acf"/>
+    <g data-name="card" transform="translate(100 100)">
+      <rect width="300" height="300" rx="40" fill="#fc4" stroke="#402" stroke-width="8"/>
+      <circle data-repeat="36 6 45 45" cx="30" cy="30" r="15" fill="#0a9" stroke="white" stroke-dasharray="4 2"/>
+      <g data-name="star" transform="translate(150 150)">
+        <path d="M-99,-9H99V9H-99ZM-9,-99V99H9V-99Z" fill="#f66" stroke="black" stroke-dasharray="5 3"/></g>
+    </g>)svg");
+  stage.open("card.svg");
+  Painter moving(Painter::Moves::snapWhileTouched);
+  Clip& star = stage["card.star"];
+  const Point start = star.position();
+  // The star is dragged to and fro by a fraction, and the card around it comes back to the same look.
+  const auto drag = [&](int step) {
+    star.setPosition(start);
+    shift(star, {step % 2 * 5.3, step % 2 * 2.6});
+    moving.paint(stage);
+  };
+  press(1, 1);
+  for (int step = 0; step < 8; ++step) drag(step);
+  touch(platform::TouchPhase::Release, 1, 1);
+  for (int step = 8; step < 12; ++step) {
+    drag(step);
+    moving.paint(stage);
+    ASSERT_LE(fromPlain(moving), 4) << "step " << step;
+  }
+  EXPECT_GT(moving.hits().looks, 0u);
+}
+
 TEST_F(Painting, TheSiblingsOfATurningWheelAreKeptTogetherAsTheyWere) {
   write("cart.svg", R"svg(<g data-name="cart" transform="translate(250 400)">
     <rect data-name="bed" x="-200" y="-60" width="400" height="120" rx="30" fill="#0a9" stroke="#402" stroke-width="8"/>

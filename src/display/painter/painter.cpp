@@ -23,16 +23,19 @@ Box areaOf(const Image& image) { return {0, 0, 1.0 * image.width, 1.0 * image.he
 /// Paints one band's damage, filling in that band's strips of the bitmaps on the way.
 class BandJob final : public Brush::Keeper {
  public:
-  BandJob(const BitmapCache& cache, std::size_t index, platform::Quality quality)
-      : cache_(cache), index_(index), quality_(quality) {}
+  BandJob(const BitmapCache& cache, std::size_t index, platform::Quality quality, bool onScreen = true)
+      : cache_(cache), index_(index), quality_(quality), onScreen_(onScreen) {}
 
   Brush::Kept bitmapOf(const Node& node) const override {
     const BitmapCache::Kept* kept = cache_.keptOf(node);
-    if (!kept) return {};
+    // What is shown a fraction of a pixel away is painted where it is once it rests, which a bitmap around it would
+    // not see: it keeps the shapes.
+    if (!kept || (!onScreen_ && kept->snapped())) return {};
     Bitmap& bitmap = *kept->bitmap;
     if (bitmap.whole() && kept->key.offset != Point{}) return {bitmap.whole(), kept->place()};
+    const BandJob inside(cache_, index_, quality_, false);
     const auto paint = [&](cairo_surface_t* strip, const Box& area) {
-      Brush(strip, area, quality_, this).paintContent(node);
+      Brush(strip, area, quality_, &inside).paintContent(node);
     };
     return {bitmap.strip(index_, paint), {}};
   }
@@ -43,8 +46,9 @@ class BandJob final : public Brush::Keeper {
     if (!run || !run->startsAt(children, index)) return 0;
     const std::size_t count = run->members.size();
     if (!run->bitmap.area().overlaps(area)) return count;
+    const BandJob inside(cache_, index_, quality_, false);
     const auto paint = [&](cairo_surface_t* strip, const Box& part) {
-      Brush(strip, part, quality_, this).paintChildren(children, index, count);
+      Brush(strip, part, quality_, &inside).paintChildren(children, index, count);
     };
     kept = {run->bitmap.strip(index_, paint), {}};
     return count;
@@ -54,6 +58,7 @@ class BandJob final : public Brush::Keeper {
   const BitmapCache& cache_;
   std::size_t index_;
   platform::Quality quality_;
+  bool onScreen_;
 };
 
 }  // namespace
