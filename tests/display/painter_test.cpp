@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -38,6 +39,13 @@ struct Painting : testing::Test, tests::Sketch {
     clip.setPosition(clip.x() + by.x / stage.view().a, clip.y() + by.y / stage.view().d);
   }
   int fromPlain(const Painter& painter) { return tests::differingPixels(painter.image(), plain.paint(stage)); }
+
+  /// A cache alone, and all of them together.
+  static std::vector<std::pair<const char*, Painter::Caches>> aloneAndWithAll(bool Painter::Caches::*cache) {
+    Painter::Caches alone{.unchanged = false, .moved = false, .rows = false, .looks = false};
+    alone.*cache = true;
+    return {{"alone", alone}, {"with all", {}}};
+  }
 
   Painter painter;
   PlainPainter plain;
@@ -95,20 +103,43 @@ TEST_F(Painting, WhatMovesLooksAsIfPaintedAnew) {
   };
   // By whole pixels a toy is shown from its bitmap, and by a fraction it is painted where it is unless a finger is
   // down.
-  for (const auto& [what, step, touched] : {Case{"whole pixels", {19, -7}, false}, Case{"whole pixels", {-3, 11}, true},
-                                            Case{"a fraction", {3.4, 1.7}, false}}) {
-    Painter moving(Painter::Moves::snapWhileTouched);
-    touch(touched ? platform::TouchPhase::Press : platform::TouchPhase::Release, 1, 1);
-    moving.paint(stage);
-    for (int frame = 0; frame < 4; ++frame) {
-      shift(stage["toy1"], step);
-      shift(stage["toy3"], {-step.x, step.y});
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::moved)) {
+    for (const auto& [what, step, touched] :
+         {Case{"whole pixels", {19, -7}, false}, Case{"whole pixels", {-3, 11}, true},
+          Case{"a fraction", {3.4, 1.7}, false}}) {
+      stage.open("sketch.svg");
+      Painter moving(Painter::Moves::snapWhileTouched, 0, caches);
+      touch(touched ? platform::TouchPhase::Press : platform::TouchPhase::Release, 1, 1);
       moving.paint(stage);
-      ASSERT_LE(fromPlain(moving), 4) << what << ", frame " << frame;
+      for (int frame = 0; frame < 4; ++frame) {
+        shift(stage["toy1"], step);
+        shift(stage["toy3"], {-step.x, step.y});
+        moving.paint(stage);
+        ASSERT_LE(fromPlain(moving), 4) << what << " " << with << ", frame " << frame;
+      }
+      EXPECT_EQ(moving.hits().moved > 0, step.x == std::round(step.x)) << what << " " << with;
+      stage["toy1.label"].setText("Moved");
+      moving.paint(stage);
+      EXPECT_LE(fromPlain(moving), 4) << what << " " << with << ", after a change";
     }
-    stage["toy1.label"].setText("Moved");
-    moving.paint(stage);
-    EXPECT_LE(fromPlain(moving), 4) << what << ", after a change";
+  }
+}
+
+TEST_F(Painting, WhatMovesAndLosesAPartAtOnceIsPaintedAnew) {
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::moved)) {
+    stage.open("sketch.svg");
+    Painter painter(Painter::Moves::exact, 0, caches);
+    painter.paint(stage);
+    for (const char* lost : {"", "", "toy1.label"}) {
+      if (*lost) {
+        // Until now, what moved was shown from the bitmap that it had.
+        EXPECT_GT(painter.hits().moved, 0u) << with;
+        stage[lost].hide();
+      }
+      shift(stage["toy1"], {19, -7});
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << with << ", without " << lost;
+    }
   }
 }
 
@@ -174,16 +205,20 @@ TEST_F(Painting, TheSiblingsOfATurningWheelAreKeptTogetherAsTheyWere) {
     <rect data-name="flag" x="60" y="-90" width="120" height="70" fill="#acf" stroke="white" stroke-width="5"/>
     <text data-name="label" font-size="40" y="40" text-anchor="middle">Cart</text>
   </g>)svg");
-  stage.open("cart.svg");
-  painter.paint(stage);
-  for (int frame = 0; frame < 12; ++frame) {
-    stage["cart.wheel"].setRotation(frame * 7);
-    // What lies beside the wheel changes now and then, and so does the order.
-    if (frame == 5) stage["cart.label"].setText("Wheel");
-    if (frame == 8) stage["cart.bed"].bringToFront();
-    if (frame == 10) stage["cart.lamp"].setAlpha(0.3);
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::rows)) {
+    stage.open("cart.svg");
+    Painter painter(Painter::Moves::exact, 0, caches);
     painter.paint(stage);
-    ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
+    for (int frame = 0; frame < 12; ++frame) {
+      stage["cart.wheel"].setRotation(frame * 7);
+      // What lies beside the wheel changes now and then, and so does the order.
+      if (frame == 5) stage["cart.label"].setText("Wheel");
+      if (frame == 8) stage["cart.bed"].bringToFront();
+      if (frame == 10) stage["cart.lamp"].setAlpha(0.3);
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << with << ", frame " << frame;
+    }
+    EXPECT_GT(painter.hits().rows, 0u) << with;
   }
 }
 
@@ -193,18 +228,22 @@ TEST_F(Painting, WhatComesNewAndDoesNotPlayIsKeptFromItsFirstFrame) {
     <g data-name="spinner" data-frames="8" data-play="true" transform="translate(250 350)">
       <g data-keys="1: rot=0; 8: rot=80"><path d="M-99,-9H99V9H-99ZM-9,-99V99H9V-99Z" fill="#f66" stroke="black"/></g>
     </g>)svg");
-  stage.open("page.svg");
-  painter.paint(stage);
-  EXPECT_GT(painter.bitmapBytes(), 0u) << "the card, beside what plays";
-  for (int frame = 0; frame < 6; ++frame) {
-    stage.tick();
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::unchanged)) {
+    stage.open("page.svg");
+    Painter painter(Painter::Moves::exact, 0, caches);
     painter.paint(stage);
-    ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
+    EXPECT_GT(painter.bitmapBytes(), 0u) << "the card, beside what plays, " << with;
+    for (int frame = 0; frame < 6; ++frame) {
+      stage.tick();
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << with << ", frame " << frame;
+    }
+    EXPECT_GT(painter.hits().unchanged, 0u) << with;
+    // What was new but changes at once is painted as it is.
+    stage["card"].setTint(0x00FF00, 0.5);
+    painter.paint(stage);
+    EXPECT_LE(fromPlain(painter), 4) << with;
   }
-  // What was new but changes at once is painted as it is.
-  stage["card"].setTint(0x00FF00, 0.5);
-  painter.paint(stage);
-  EXPECT_LE(fromPlain(painter), 4);
 }
 
 TEST_F(Painting, WhatLiesAcrossTheEdgeOfAStencilIsClippedShapeByShape) {
@@ -225,14 +264,62 @@ TEST_F(Painting, WhatLiesAcrossTheEdgeOfAStencilIsClippedShapeByShape) {
 }
 
 TEST_F(Painting, WhatComesBackToHowItLookedIsShownAsItWas) {
-  painter.paint(stage);
-  for (int step = 0; step < 9; ++step) {
-    // Two looks take turns, and now and then one is a little different.
-    stage["toy1"].setRotation(step % 2 * 30);
-    stage["toy2"].setScale(step % 2 ? 0.5 : 1, 1);
-    stage["toy2.label"].setText(step == 6 ? "Other" : "Toy 2");
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::looks)) {
+    stage.open("sketch.svg");
+    Painter painter(Painter::Moves::exact, 0, caches);
     painter.paint(stage);
-    ASSERT_LE(fromPlain(painter), 4) << "step " << step;
+    for (int step = 0; step < 9; ++step) {
+      // Two looks take turns, and now and then one is a little different.
+      stage["toy1"].setRotation(step % 2 * 30);
+      stage["toy2"].setScale(step % 2 ? 0.5 : 1, 1);
+      stage["toy2.label"].setText(step == 6 ? "Other" : "Toy 2");
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << with << ", step " << step;
+    }
+    EXPECT_GT(painter.hits().looks, 0u) << with;
+  }
+}
+
+TEST_F(Painting, LooksThatDifferInOneThingAreNotShownFromEachOthersBitmaps) {
+  struct Case {
+    const char* what;
+    std::function<void(bool)> change;
+  };
+  const Case cases[] = {
+      {"the opacity of a part", [&](bool other) { stage["toy1.body"].setAlpha(other ? 0.4 : 1); }},
+      {"the tint", [&](bool other) { stage["toy1"].setTint(other ? 0x00FF00 : 0xFF0000, 0.5); }},
+  };
+  for (const auto& [what, change] : cases) {
+    for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::looks)) {
+      stage.open("sketch.svg");
+      Painter painter(Painter::Moves::exact, 0, caches);
+      // Two looks take turns, each in two places, so that both come back often.
+      for (int step = 0; step < 20; ++step) {
+        stage["toy1"].setRotation(step % 2 * 30);
+        change(step % 4 < 2);
+        painter.paint(stage);
+        ASSERT_LE(fromPlain(painter), 4) << what << " " << with << ", step " << step;
+      }
+      EXPECT_GT(painter.hits().looks, 0u) << what << " " << with;
+    }
+  }
+}
+
+TEST_F(Painting, ALookThatTheScreenCutOffIsPaintedWholeOnALargerScreen) {
+  // Under the same view, a toy that lay across the bottom edge looks the same on a taller screen, where all of it
+  // shows.
+  const Matrix view = stage.view();
+  const int cut = static_cast<int>(view.ty + view.d * stage["toy5"].y());
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::looks)) {
+    stage.open("sketch.svg");
+    Painter painter(Painter::Moves::exact, 0, caches);
+    for (int step = 0; step < 16; ++step) {
+      stage.setView({270, step < 8 ? cut : 500}, view);
+      stage["toy5"].setRotation(step % 2 * 30);
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << with << ", step " << step;
+    }
+    EXPECT_GT(painter.hits().looks, 0u) << with;
   }
 }
 
