@@ -67,15 +67,18 @@ BitmapCache::Choice BitmapCache::choose(const NodePtr& root, std::uint64_t numbe
                                         std::vector<Camera::Move> moved, bool snap, platform::Quality quality) {
   quality_ = quality;
   Choice choice;
+  // What goes: the bitmaps that no node shows any more, or that a node that moved cannot show where it is. What they
+  // moved on from is gone, unless it is still shown elsewhere.
   carry(moved, damage, snap, choice);
-  // What they moved on from is gone, unless it is still shown elsewhere.
   moved.clear();
   dropGone();
 
+  // What each node is shown from, and the bitmaps that are wished for.
   Frame frame{number, damage, snap, {}};
   rowsBefore_ = std::exchange(rowsNow_, {});
   visit(root, frame);
   std::erase_if(choice.snapped, [&](const NodePtr& node) { return !kept_.contains(node.get()); });
+  // Those that the budget allows.
   grant(frame, choice);
   forget(kMostMemories);
   return choice;
@@ -236,59 +239,77 @@ BitmapCache::Memory* BitmapCache::recalled(const NodePtr& node, const Frame& fra
 
 void BitmapCache::visit(const NodePtr& node, Frame& frame) { act(decide(node, nullptr, frame), node, nullptr, frame); }
 
-void BitmapCache::grant(Frame& frame, Choice& choice) {
-  if (frame.wishes.empty()) return;
-  // Every bitmap once, with all that hold it.
+/// The memory that the bitmaps take, within the bound, and what can go to make room. What only the memories keep goes
+/// first, and of either kind, what was shown longest ago.
+class BitmapCache::Budget {
+ public:
+  Budget(BitmapCache& cache, const Damage& damage) : cache_(cache), bound_(kScreensKept * bytesOf(damage.screen())) {
+    for (const auto& [node, kept] : cache.kept_) held_[kept.bitmap.get()].nodes.push_back(node);
+    for (const auto& [first, run] : cache.rows_) held_[&run->bitmap].rows.push_back(first);
+    for (auto& [look, memory] : cache.memories_) {
+      if (memory.bitmap) held_[memory.bitmap.get()].memory = &memory;
+    }
+    std::size_t remembered = 0;
+    for (auto& [bitmap, holding] : held_) {
+      holding.bitmap = bitmap;
+      total_ += bitmap->bytes();
+      const bool memoryOnly = holding.nodes.empty() && holding.rows.empty();
+      remembered += memoryOnly ? bitmap->bytes() : 0;
+      (memoryOnly ? ofMemories_ : ofNodes_).push_back(&holding);
+    }
+    for (auto* list : {&ofMemories_, &ofNodes_}) {
+      std::sort(list->begin(), list->end(), [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
+    }
+    for (const std::size_t most = kScreensRemembered * bytesOf(damage.screen()); remembered > most;) {
+      remembered -= ofMemories_.back()->bitmap->bytes();
+      letGoOfLast(ofMemories_);
+    }
+  }
+
+  /// Whether `bytes` more fit, once what was not shown on frame `number` has gone as far as needed; and if so, counts
+  /// them.
+  bool take(std::size_t bytes, std::uint64_t number) {
+    while (total_ + bytes > bound_ && !ofMemories_.empty()) letGoOfLast(ofMemories_);
+    while (total_ + bytes > bound_ && !ofNodes_.empty() && ofNodes_.back()->bitmap->lastUsed != number) {
+      letGoOfLast(ofNodes_);
+    }
+    if (total_ + bytes > bound_) return false;
+    total_ += bytes;
+    return true;
+  }
+
+ private:
+  /// A bitmap, with all that hold it.
   struct Held {
     std::vector<const Node*> nodes;
     std::vector<const Node*> rows;
     Memory* memory = nullptr;
     Bitmap* bitmap = nullptr;
   };
-  std::unordered_map<Bitmap*, Held> held;
-  for (const auto& [node, kept] : kept_) held[kept.bitmap.get()].nodes.push_back(node);
-  for (const auto& [first, run] : rows_) held[&run->bitmap].rows.push_back(first);
-  for (auto& [look, memory] : memories_) {
-    if (memory.bitmap) held[memory.bitmap.get()].memory = &memory;
-  }
-  // What only the memories keep goes first, and of either kind, the least recently used.
-  std::size_t total = 0;
-  std::size_t remembered = 0;
-  std::vector<Held*> ofMemories, ofNodes;
-  for (auto& [bitmap, holding] : held) {
-    holding.bitmap = bitmap;
-    total += bitmap->bytes();
-    const bool memoryOnly = holding.nodes.empty() && holding.rows.empty();
-    remembered += memoryOnly ? bitmap->bytes() : 0;
-    (memoryOnly ? ofMemories : ofNodes).push_back(&holding);
-  }
-  for (auto* list : {&ofMemories, &ofNodes}) {
-    std::sort(list->begin(), list->end(), [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
-  }
-  const auto letGoOf = [&](std::vector<Held*>& list) {
+
+  void letGoOfLast(std::vector<Held*>& list) {
     const Held& holding = *list.back();
-    total -= holding.bitmap->bytes();
+    total_ -= holding.bitmap->bytes();
     if (holding.memory) holding.memory->forgetBitmap();
-    for (const Node* node : holding.nodes) kept_.erase(node);
-    for (const Node* first : holding.rows) rows_.erase(first);
+    for (const Node* node : holding.nodes) cache_.kept_.erase(node);
+    for (const Node* first : holding.rows) cache_.rows_.erase(first);
     list.pop_back();
-  };
-  const std::size_t screen = bytesOf(frame.damage.screen());
-  while (remembered > kScreensRemembered * screen) {
-    remembered -= ofMemories.back()->bitmap->bytes();
-    letGoOf(ofMemories);
   }
 
-  const std::size_t bound = kScreensKept * screen;
+  BitmapCache& cache_;
+  std::size_t bound_;
+  std::size_t total_ = 0;
+  std::unordered_map<Bitmap*, Held> held_;
+  std::vector<Held*> ofMemories_;
+  std::vector<Held*> ofNodes_;
+};
+
+void BitmapCache::grant(Frame& frame, Choice& choice) {
+  if (frame.wishes.empty()) return;
+  Budget budget(*this, frame.damage);
   std::sort(frame.wishes.begin(), frame.wishes.end(), [](auto& a, auto& b) { return a.cost > b.cost; });
   for (const Wish& wish : frame.wishes) {
-    const std::size_t needed = bytesOf(wish.bounds);
-    while (total + needed > bound && !ofMemories.empty()) letGoOf(ofMemories);
-    while (total + needed > bound && !ofNodes.empty() && ofNodes.back()->bitmap->lastUsed != frame.number) {
-      letGoOf(ofNodes);
-    }
-    if (total + needed > bound) continue;
-    total += needed;
+    if (!budget.take(bytesOf(wish.bounds), frame.number)) continue;
     const Node& node = *wish.node;
     if (wish.row.count > 0) {
       const Row& row = wish.row;

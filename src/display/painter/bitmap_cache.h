@@ -118,7 +118,8 @@ class BitmapCache {
   Run* keptTogether(const Row& row) const;
   /// The memory of the node's look, if it has come back often enough to be shown from a bitmap.
   Memory* recalled(const NodePtr& node, const Frame& frame);
-  /// Gives bitmaps to as many of the wishes as the memory bound allows, letting the least recently used go first.
+  class Budget;
+  /// Gives bitmaps to as many of the wishes as the budget allows, the costliest first.
   void grant(Frame& frame, Choice& choice);
   Key keyOf(const Node& node, const Damage& damage) const;
   void forget(std::size_t bound);
