@@ -73,7 +73,8 @@ struct ArtLibrary::Contents {
   }
 };
 
-ArtLibrary::ArtLibrary(std::string folder) : contents_(new Contents{Documents(std::move(folder))}) {}
+ArtLibrary::ArtLibrary(std::string folder, bool shareClips)
+    : contents_(new Contents{Documents(std::move(folder)), ClipMemo(shareClips)}) {}
 
 ArtLibrary::~ArtLibrary() = default;
 
@@ -113,5 +114,7 @@ Phrase ArtLibrary::phrase(std::string_view key, int language) {
 }
 
 int ArtLibrary::filesRead() const { return contents_->documents.filesRead(); }
+
+std::uint64_t ArtLibrary::clipsShared() const { return contents_->clips.hits(); }
 
 }  // namespace dollvane::display

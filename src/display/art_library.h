@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ struct Phrase {
 /// The folder art/, read bit by bit as it is asked for. Whatever is wrong in it is thrown as an ArtError.
 class ArtLibrary {
  public:
-  explicit ArtLibrary(std::string folder);
+  /// Without `shareClips`, a clip placed again in the same surroundings is read again rather than shared.
+  explicit ArtLibrary(std::string folder, bool shareClips = true);
   ~ArtLibrary();
 
   const std::string& folder() const;
@@ -38,6 +40,8 @@ class ArtLibrary {
 
   /// How many files have been parsed so far.
   int filesRead() const;
+  /// How many times a clip was shared rather than read again.
+  std::uint64_t clipsShared() const;
 
  private:
   struct Contents;

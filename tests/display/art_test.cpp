@@ -71,6 +71,32 @@ TEST(Art, ADollDrawnInManyPlacesIsReadOnceForEachPaintAroundIt) {
   EXPECT_EQ(root["parted2.part2"].bounds(), (Box{0, 0, 4, 4}));
 }
 
+TEST(Art, SharedClipsLookAsIfEachWereReadOnItsOwn) {
+  const auto paint = [](bool shareClips) {
+    tests::Sketch sketch(shareClips);
+    sketch.stage.fitTo({270, 500});
+    sketch.write("doll.svg", R"svg(<g id="doll"><g data-name="body"><rect width="50%" height="60" fill="#0a9"/></g></g>
+                                   <g id="tagged"><use href="#doll" data-name="doll" width="100"/>
+                                     <g data-name="tag" data-on="shut"><text data-slot="tag" y="90">?</text></g></g>)svg");
+    sketch.open(R"svg(<use href="doll.svg#doll" data-name="a" width="200"/>
+                      <use href="doll.svg#doll" data-name="c" width="200" y="150"/>
+                      <g transform="translate(0 300)" fill="#f00"><use href="doll.svg#doll" data-name="b" width="200"/></g>
+                      <g data-frames="2" data-labels="shut:1" transform="translate(300 0)">
+                        <use href="doll.svg#tagged" data-name="row#" data-repeat="3 1 0 120" data-set-tag="Doll #"/>
+                      </g>
+                      <g data-frames="2" data-labels="open:1 shut:2" transform="translate(300 500)">
+                        <use href="doll.svg#tagged" data-name="row#" data-repeat="3 1 0 120" data-set-tag="Doll #"/>
+                      </g>)svg");
+    const Image image = PlainPainter().paint(sketch.stage);
+    return std::pair(image, sketch.art.clipsShared());
+  };
+  const auto [shared, hits] = paint(true);
+  const auto [alone, none] = paint(false);
+  EXPECT_GT(hits, 0u);
+  EXPECT_EQ(none, 0u);
+  EXPECT_EQ(shared.pixels, alone.pixels);
+}
+
 TEST(Art, ADollIsSharedOnlyWhereItsSizeAndFramesAreTheSame) {
   tests::Sketch sketch;
   sketch.write("doll.svg", R"svg(<g id="doll"><g data-name="body"><rect width="50%" height="10"/></g></g>

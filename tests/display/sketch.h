@@ -12,6 +12,10 @@ namespace dollvane::tests {
 /// A stage over an art folder that the test writes itself.
 class Sketch {
  public:
+  Sketch() = default;
+  /// Over a library that reads every clip anew, without `shareClips`.
+  explicit Sketch(bool shareClips) : art{folder_.path(), shareClips} {}
+
   /// The content starts on line 2 of the file.
   void write(const std::string& file, const std::string& content) {
     const std::filesystem::path path = folder_.path() + '/' + file;

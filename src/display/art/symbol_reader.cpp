@@ -280,6 +280,7 @@ bool sameSurroundings(const Context& before, const Context& now, bool numbered) 
 }  // namespace
 
 std::shared_ptr<const Symbol> ClipMemo::read(const Element& element, const Context& context) {
+  if (!sharing_) return std::make_shared<const Symbol>(readClip(element, context));
   // What fills a slot inside may number too.
   const auto fillsNumber = [&](const Element& use) {
     for (const pugi::xml_attribute attribute : use.node().attributes()) {
@@ -301,7 +302,9 @@ std::shared_ptr<const Symbol> ClipMemo::read(const Element& element, const Conte
   std::vector<Reading>& readings = readings_[key];
   std::erase_if(readings, [](const Reading& reading) { return reading.symbol.expired(); });
   for (const Reading& reading : readings) {
-    if (sameSurroundings(reading.context, context, numbered)) return reading.symbol.lock();
+    if (!sameSurroundings(reading.context, context, numbered)) continue;
+    ++hits_;
+    return reading.symbol.lock();
   }
   auto symbol = std::make_shared<const Symbol>(readClip(element, context));
   readings_[key].push_back({context, numbered, symbol});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,12 @@ namespace dollvane::display {
 /// is the same clip, and is shared rather than read again: a doll drawn in twenty places is read once.
 class ClipMemo {
  public:
+  /// Without `sharing`, every clip is read anew, which must look the same.
+  explicit ClipMemo(bool sharing = true) : sharing_(sharing) {}
+
   std::shared_ptr<const Symbol> read(const Element& element, const Context& context);
+  /// How many times a clip was shared rather than read again.
+  std::uint64_t hits() const { return hits_; }
 
  private:
   struct Reading {
@@ -25,6 +31,8 @@ class ClipMemo {
   /// Whether a name or a text in the element, or in what it uses, has a "#" to number, or is a text that a slot fills.
   bool mayNumber(const Element& element);
 
+  bool sharing_;
+  std::uint64_t hits_ = 0;
   std::unordered_map<const void*, std::vector<Reading>> readings_;
   std::unordered_map<const void*, bool> numbering_;
 };
