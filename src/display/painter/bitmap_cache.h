@@ -20,7 +20,8 @@ class BitmapCache {
   explicit BitmapCache(Caches caches = {}) : caches_(caches) {}
 
   /// All that a bitmap's pixels depend on, each named once. The look is the content with its opacity and tint, as
-  /// long as the art that it shows is alive; the offset is how far from where it was painted it is shown.
+  /// long as the art that it shows is alive; the offset is how far from where it was painted it is shown. The stencils
+  /// around a node do not change its pixels, only whether they may be shown through them: see `seenWhole`.
   struct Key {
     Node::Look look;
     Box bounds;
