@@ -111,7 +111,8 @@ void BitmapCache::dropGone() {
 ///   starts a row of unchanged siblings, worth keeping and damaged,
 ///     that is kept together already, or stood so the frame before      row
 ///   costs about as little to paint as to copy, or is not damaged       skip
-///   has a bitmap where it was painted, or one seen whole               reuse   (a bitmap that is neither goes)
+///   has a bitmap of this quality and these bands, where it was
+///     painted or seen whole                                            reuse   (a bitmap that is neither goes)
 ///   holds a single child, with no stencil or mask                      descend (the child's bitmap outlives a change
 ///                                                                               of opacity around it)
 ///   did not change yet is damaged, or moves as its bitmap could        fresh
@@ -131,7 +132,8 @@ BitmapCache::Decision BitmapCache::decide(const NodePtr& node, const Row* row, F
   }
   if (node->cost < kWorthKeeping || !frame.damage.touches(node->bounds)) return Decision::skip;
   if (const Kept* kept = keptOf(*node)) {
-    if (kept->key.offset == Point{} || seenWhole(node)) return Decision::reuse;
+    const bool sameCare = kept->key.quality == quality_ && kept->key.bandHeight == frame.damage.bandHeight();
+    if (sameCare && (kept->key.offset == Point{} || seenWhole(node))) return Decision::reuse;
     letGo(*node);
   }
   if (node->children.size() == 1 && !node->mask && !node->stencil) return Decision::descend;
