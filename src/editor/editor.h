@@ -20,7 +20,8 @@ void showPage(GameState& game, CustomizerPage page);
 /// Stores the working character, and keeps that record as the one snapshot that the undo button brings back.
 void saveundostring(GameState& game);
 
-/// For a working character that may have changed in any way: stores it, and draws it, the page and the slot icon.
+/// For a working character that may have changed in any way: stores it, and draws it, the page and the slot icon. A
+/// close-up is fitted again to the pose drawn, on the zoom steps the player chose.
 void keepWholeCharacter(GameState& game);
 
 /// The offline code: the current slot's stored record, with a blank for each line break.

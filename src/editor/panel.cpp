@@ -104,6 +104,8 @@ void keepWholeCharacter(GameState& game) {
   game.editor.changeicon = Flag::on;
   render::requestFullRedraw(game);
   redraw(game);
+  // A close-up is fitted to the head where the pose puts it, and Stand, an undo or a swap may have moved it.
+  if (game.home.closeup == Flag::on) home::updatezoom(game);
 }
 
 void storeEdits(GameState& game) {

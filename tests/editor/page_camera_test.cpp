@@ -72,10 +72,11 @@ TEST_P(PageCameraOn, EveryPageThatShowsTheHeadShowsTheTallestHatsAndHairWhole) {
   }
 }
 
-/// The close-ups of the hair and the face frame the head where the character's own pose puts it: every built-in
-/// character, and twin tails, puffs and a wide afro under the tallest hat. The head stands whole beside the panel and
-/// clear of the controls beside it.
-TEST_P(PageCameraOn, TheCloseUpsShowTheHeadWholeBesideThePanelAndItsControls) {
+/// The close-ups of the hair and the face frame the head where the pose on show puts it: every built-in character, and
+/// twin tails, puffs and a wide afro under the tallest hat, each in its own pose and standing straight. Stand stays on
+/// from page to page, so the pages are entered in either pose and toggled to the other. The head stands whole beside
+/// the panel and clear of the controls beside it.
+TEST_P(PageCameraOn, TheCloseUpsShowTheHeadWholeBesideThePanelAndItsControlsInEitherPose) {
   if (!landscape()) GTEST_SKIP() << "in portrait the doll stands above the panel";
   run("tap ui.hairbt");
   const double panelLeft = boxOf(stage()["custx.backing"]).left;
@@ -91,19 +92,45 @@ TEST_P(PageCameraOn, TheCloseUpsShowTheHeadWholeBesideThePanelAndItsControls) {
     run("tap custx.ui.hairbt");
     for (int page = 5; page <= 8; ++page, run("tap custx.ui.rightbt")) {
       ASSERT_EQ(get("custpage"), std::to_string(page));
-      SCOPED_TRACE(name + (tallestHat ? " under the tallest hat on " : " on ") + get("custx.ui.namex:text"));
-      const display::Box head = headAndHair();
-      EXPECT_GE(head.left, screen.left);
-      EXPECT_LE(head.right, panelLeft);
-      EXPECT_GE(head.top, screen.top);
-      EXPECT_LE(head.bottom, screen.bottom);
-      for (const char* control : {"undox", "slotx", "zoomx"}) {
-        EXPECT_FALSE(head.overlaps(boxOf(stage()["custx"][control]))) << control;
-      }
-      // A close-up: the head is at least as large as on the pages that show the whole doll.
-      EXPECT_GT(head.bottom, screen.centre().y);
+      const auto expectHeadInItsRoom = [&] {
+        SCOPED_TRACE(name + (tallestHat ? " under the tallest hat on " : " on ") + get("custx.ui.namex:text") +
+                     (get("defaultpose") == "2" ? " standing" : " in its pose"));
+        const display::Box head = headAndHair();
+        EXPECT_GE(head.left, screen.left);
+        EXPECT_LE(head.right, panelLeft);
+        EXPECT_GE(head.top, screen.top);
+        EXPECT_LE(head.bottom, screen.bottom);
+        for (const char* control : {"undox", "slotx", "zoomx"}) {
+          EXPECT_FALSE(head.overlaps(boxOf(stage()["custx"][control]))) << control;
+        }
+        // A close-up: the head is at least as large as on the pages that show the whole doll.
+        EXPECT_GT(head.bottom, screen.centre().y);
+      };
+      expectHeadInItsRoom();
+      run("tap custx.undox.posebt");
+      expectHeadInItsRoom();
     }
   }
+}
+
+/// Refitting the close-up to the pose keeps the player's own zoom and height steps: Stand there and back gives the
+/// picture that was on show.
+TEST_P(PageCameraOn, StandingAndBackKeepsTheStepsOfTheZoomPanel) {
+  if (!landscape()) GTEST_SKIP() << "in portrait the doll stands above the panel";
+  dress("nia");
+  run("tap ui.hairbt\ntap custx.zoomx.zoominbt\ntap custx.zoomx.upbt");
+  const display::Placing before = stage()["char"].placing();
+  const std::string zoom = get("zoom");
+  const std::string ypos = get("ypos");
+  run("tap custx.undox.posebt");
+  EXPECT_EQ(get("zoom"), zoom);
+  EXPECT_EQ(get("ypos"), ypos);
+  run("tap custx.undox.posebt");
+  // The hair sways meanwhile, and the head with it by a unit or two; a step is 50 units high and a seventh larger.
+  const display::Placing after = stage()["char"].placing();
+  EXPECT_NEAR(after.x, before.x, 3);
+  EXPECT_NEAR(after.y, before.y, 3);
+  EXPECT_NEAR(after.scaleX, before.scaleX, before.scaleX / 100);
 }
 
 /// In portrait the upper pages frame the torso above the panel; a hat may run off the top, but the hair shows whole.
