@@ -102,7 +102,7 @@ void showSaveRefused(GameState& game) {
   if (!toast) return;
   toast->gotoAndPlay("show");
   toast->bringToFront();
-  // The frames are the screen layouts, each fitting it above the headings of that layout's dialogs.
+  // The frames are the screen layouts, each placing it clear of the headings and buttons of that layout's dialogs.
   (*toast)["placex"].gotoAndStop(static_cast<int>(game.account.layout));
 }
 

@@ -176,8 +176,9 @@ TEST_F(SaveRefused, IsToldOnceForARunOfRefusalsAndNoEditIsLost) {
   EXPECT_EQ(get("shirtx"), shirt);
 }
 
-/// The toast stays a few seconds. In each layout it stands centred on the screen in the strip above the headings of the
-/// dialogs, in front of them, and takes no touch from what lies under it.
+/// The toast stays a few seconds. In each layout it stands centred on the screen, with text as large as it has in
+/// portrait; in front of any dialog, clear of the row of its heading and of its close and confirm buttons; and it takes
+/// no touch from what lies under it.
 class SaveRefusedToast : public testing::TestWithParam<std::tuple<platform::PixelSize, int>> {
  protected:
   SaveRefusedToast() : player({.device = {.screen = std::get<0>(GetParam())}}) {
@@ -192,8 +193,17 @@ class SaveRefusedToast : public testing::TestWithParam<std::tuple<platform::Pixe
 
   display::Box boxOf(const display::Clip& clip) { return clip.toStage() * clip.bounds(); }
 
-  /// Where the toast stands; `heading` names a clip in the heading of the dialog open under it.
-  void expectToastInPlace(const std::string& heading) {
+  /// Of the lines of text on show in the toast, the height of the smallest on the stage.
+  double smallestText(const display::Clip& clip) {
+    if (!clip.visible()) return 1e9;
+    double smallest = clip.isText() && !clip.text().empty() ? boxOf(clip).height() : 1e9;
+    for (const auto& child : clip.children()) smallest = std::min(smallest, smallestText(*child));
+    return smallest;
+  }
+
+  /// Where the toast stands; `heading` names a clip in the heading of the dialog open under it, and `buttons` the
+  /// dialog's close and confirm buttons.
+  void expectToastInPlace(const std::string& heading = "", std::initializer_list<const char*> buttons = {}) {
     const display::Clip& notice = player.stage()["savenotice"];
     const display::Clip& toast = notice["placex"];
     ASSERT_EQ(toast.frame(), layout());
@@ -201,9 +211,14 @@ class SaveRefusedToast : public testing::TestWithParam<std::tuple<platform::Pixe
     const display::Box screen = player.stage().visibleArea();
     EXPECT_EQ(box.within(screen), box);
     EXPECT_NEAR(box.centre().x, screen.centre().x, 1);
+    // A line of the portrait toast's detail; the slim landscape line that was easy to miss was 16.25.
+    EXPECT_GE(smallestText(toast), 17.5);
     if (!heading.empty()) {
       const display::Clip& dialog = player.stage()[heading];
-      EXPECT_LE(box.bottom, boxOf(dialog).top);
+      ASSERT_TRUE(dialog.shown());
+      const display::Box title = boxOf(dialog);
+      EXPECT_TRUE(box.bottom <= title.top || box.top >= title.bottom) << "over the row of the heading";
+      for (const char* button : buttons) EXPECT_FALSE(box.overlaps(boxOf(player.stage()[button]))) << button;
       const auto& layers = player.stage().root().children();
       const auto stackOf = [&layers](const display::Clip* clip) {
         while (clip->parent() != &clip->stage().root()) clip = clip->parent();
@@ -224,33 +239,45 @@ class SaveRefusedToast : public testing::TestWithParam<std::tuple<platform::Pixe
   play::Player player;
 };
 
-TEST_P(SaveRefusedToast, StandsCentredAboveTheEditor) {
+TEST_P(SaveRefusedToast, StandsCentredOverTheEditor) {
   constexpr char kEdit[] = "tap ui.upperbt\ntap custx.asset1.rightbt\n";
   for (const char* leave : {"tap custx.ui.closebt", "tap custx.ui.rightbt"}) {
     SCOPED_TRACE(leave);
     {
       const tests::RefusingDisk full(SQLITE_FULL);
       play::runScript(player, kEdit + std::string(leave) + "\ntick 20");
-      expectToastInPlace("");
+      expectToastInPlace();
     }
     // A write that succeeds ends the run of refusals, so that the next one is told again.
     play::runScript(player, "gohome\n" + std::string(kEdit) + "tap custx.ui.closebt\ntick 100");
   }
 }
 
-TEST_P(SaveRefusedToast, StandsAboveTheHeadingOfEveryDialogInFrontOfIt) {
-  const std::pair<const char*, const char*> dialogs[] = {
-      {"tap ui.cpanel2.slotsbt", "slotsgo.closebt"},
-      {"tap ui.optionsbt", "optionsx.closebt"},
-      {"tap ui.profilebt\ntap custx.namebt", "typenamego.ex.titlex"},
-      {"tap ui.bgbt", "homebgs.closebt"},
+TEST_P(SaveRefusedToast, StandsInFrontOfEveryDialogClearOfItsHeadingAndItsButtons) {
+  const struct {
+    const char* open;
+    const char* heading;
+    std::initializer_list<const char*> buttons;
+  } dialogs[] = {
+      {"tap ui.cpanel2.slotsbt", "slotsgo.closebt", {"slotsgo.closebt2"}},
+      {"tap ui.optionsbt", "optionsx.closebt", {"optionsx.closebt2"}},
+      {"tap ui.optionsbt\nsettle\ntap optionsx.optx.resetbt",
+       "optionsx.closebt",
+       {"optionsx.optx.deletex.nobt", "optionsx.optx.deletex.yesbt"}},
+      {"tap ui.optionsbt\nsettle\ntap optionsx.optx.termsbt", "termsx.closebt", {"termsx.playbt"}},
+      {"tap ui.profilebt\ntap custx.namebt", "typenamego.ex.titlex", {"typenamego.cancelbt", "typenamego.ex.savebt"}},
+      {"tap ui.bgbt", "homebgs.closebt", {"homebgs.closebt2"}},
+      {"tap ui.presetsbt\ntap custx.presetbt2",
+       "custx.confirmation.closebt",
+       {"custx.confirmation.cancelbt", "custx.confirmation.confirmbt"}},
+      {"tap botbarhome.wenzabt\nsettle\ntap wenzamain.helpbt", "wenzahelp.closebt", {"wenzahelp.closebt2"}},
   };
-  for (const auto& [open, heading] : dialogs) {
+  for (const auto& [open, heading, buttons] : dialogs) {
     SCOPED_TRACE(heading);
     play::runScript(player, std::string(open) + "\nsettle");
     showSaveRefused(player.game());
     play::runScript(player, "tick 20");
-    expectToastInPlace(heading);
+    expectToastInPlace(heading, buttons);
     play::runScript(player, "tick 100\ngohome");
   }
 }
