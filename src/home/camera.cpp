@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "display/stage.h"
 #include "home/home.h"
@@ -9,6 +12,7 @@
 #include "shell/popup.h"
 #include "shell/screen.h"
 #include "state/numbers.h"
+#include "state/parts.h"
 
 namespace dollvane::home {
 namespace {
@@ -51,20 +55,36 @@ void setUpZoomPanel(GameState& game, Clip& panel) {
 }
 
 /// What a close-up keeps in view: the head, with the hat and all the hair, in the doll's own units.
-constexpr const char* kHeadParts[] = {"char.head", "char.backhair"};
+constexpr std::string_view kHeadParts[] = {"char.head", "char.backhair"};
 /// Between the head and the edges of its room.
 constexpr double kRoomMargin = 12;
 
-std::optional<Box> headOnDoll(const Clip& doll) {
-  std::optional<Box> head;
-  if (!doll.toStage().invertible()) return head;
-  for (const char* name : kHeadParts) {
+template <typename Names>
+std::optional<Box> partsOnDoll(const Clip& doll, const Names& names) {
+  std::optional<Box> parts;
+  if (!doll.toStage().invertible()) return parts;
+  for (const std::string_view name : names) {
     const Clip* part = doll.find(name);
     if (!part || !part->visible()) continue;
     const Box box = doll.toStage().inverse() * (part->toStage() * part->bounds());
-    if (!box.empty()) head = head ? head->with(box) : box;
+    if (!box.empty()) parts = parts ? parts->with(box) : box;
   }
-  return head;
+  return parts;
+}
+
+/// What a close-up shows too, as far as the room beside the head allows: the props held in the hands.
+const std::vector<std::string>& heldParts() {
+  static const std::vector<std::string> names = {"char." + std::string(partInfo(PartId::prop1).clips[0]),
+                                                 "char." + std::string(partInfo(PartId::prop2).clips[0])};
+  return names;
+}
+
+/// How far the doll may slide sideways to bring more of `shown` into the room, keeping the head whole inside it; all
+/// on the stage.
+double slideToShow(const Box& head, const Box& shown, const Box& room) {
+  const Box both = head.with(shown);
+  const double under = std::max(0.0, room.left - both.left) - std::max(0.0, both.right - room.right);
+  return std::clamp(under, std::min(0.0, room.left - head.left), std::max(0.0, room.right - head.right));
 }
 
 /// The screen left of the panel, and left of the controls that stand beside it.
@@ -82,11 +102,12 @@ Box roomBesidePage(const display::Stage& stage) {
 }
 
 /// Stands the head in the middle of the room, at the page's size or smaller if it does not fit there, and lets the
-/// zoom panel step on from that: the zoom about the head, the height by the distances of the steps.
+/// zoom panel step on from that: the zoom about the head, the height by the distances of the steps. A held prop that
+/// reaches out of the room draws the head aside, as far as it stays whole, never smaller.
 bool frameHead(GameState& game) {
   const HomeFields& home = game.home;
   Clip& doll = game.stage["char"];
-  const std::optional<Box> head = headOnDoll(doll);
+  const std::optional<Box> head = partsOnDoll(doll, kHeadParts);
   const Box room = roomBesidePage(game.stage);
   if (!head || room.empty() || !kScales.has(home.closeupzoom) || !kHeights.has(home.closeupypos)) return false;
 
@@ -95,7 +116,15 @@ bool frameHead(GameState& game) {
   const double scale = aimed * home.zoomin / kScales[home.closeupzoom];
   const Point centre = head->centre();
   const double lift = home.yposin - kHeights[home.closeupypos];
-  Placement{room.centre().x - centre.x * scale, room.centre().y - centre.y * scale + lift, scale}.applyTo(doll);
+  Placement framed{room.centre().x - centre.x * scale, room.centre().y - centre.y * scale + lift, scale};
+  const auto onStage = [&framed](const Box& box) {
+    return Box{framed.x + box.left * framed.scale, framed.y + box.top * framed.scale,
+               framed.x + box.right * framed.scale, framed.y + box.bottom * framed.scale};
+  };
+  if (const std::optional<Box> held = partsOnDoll(doll, heldParts())) {
+    framed.x += slideToShow(onStage(*head), onStage(*held), room);
+  }
+  framed.applyTo(doll);
   return true;
 }
 

@@ -113,6 +113,49 @@ TEST_P(PageCameraOn, TheCloseUpsShowTheHeadWholeBesideThePanelAndItsControlsInEi
   }
 }
 
+/// A prop held out beside the head draws the close-up aside until the prop shows whole or the head reaches the edge of
+/// its room, and never makes the head smaller: the head is what the close-up is for.
+TEST_P(PageCameraOn, TheCloseUpsShowWhatTheHandsHoldAsFarAsTheHeadLeavesRoom) {
+  if (!landscape()) GTEST_SKIP() << "in portrait the doll stands above the panel";
+  run("tap ui.hairbt");
+  double roomRight = boxOf(stage()["custx.backing"]).left;
+  for (const char* control : {"undox", "slotx", "zoomx"}) {
+    roomRight = std::min(roomRight, boxOf(stage()["custx"][control]).left);
+  }
+  const display::Box screen = stage().visibleArea();
+  const auto held = [this] {
+    return boxOf(stage()["char.char.handx.handx.weapon"]).with(boxOf(stage()["char.char.backhand.handx.weapon"]));
+  };
+  int holding = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(records::artFolder(game()) + "/characters")) {
+    if (entry.path().extension() != ".txt") continue;
+    const std::string name = entry.path().stem();
+    dress(name);
+    if (game().character[PartId::prop1].x == 0 && game().character[PartId::prop2].x == 0) continue;
+    ++holding;
+    SCOPED_TRACE(name);
+    run("tap custx.ui.hairbt");
+    const double scale = stage()["char"].placing().scaleX;
+    const display::Box head = headAndHair();
+    const display::Box prop = held();
+    // A prop that reaches out on both sides draws the head towards the side where more of it is hidden.
+    const bool hiddenRight = prop.right > roomRight;
+    const bool hiddenLeft = prop.left < screen.left;
+    if (hiddenRight && !hiddenLeft) {
+      EXPECT_LT(head.left - screen.left, 16) << "room left of the head";
+    }
+    if (hiddenLeft && !hiddenRight) {
+      EXPECT_LT(roomRight - head.right, 16) << "room right of the head";
+    }
+
+    game().character[PartId::prop1].x = game().character[PartId::prop2].x = 0;
+    render::updatechar(game());
+    run("tap custx.ui.hairbt");
+    EXPECT_NEAR(stage()["char"].placing().scaleX, scale, 1e-9);
+  }
+  EXPECT_GT(holding, 0);
+}
+
 /// Refitting the close-up to the pose keeps the player's own zoom and height steps: Stand there and back gives the
 /// picture that was on show.
 TEST_P(PageCameraOn, StandingAndBackKeepsTheStepsOfTheZoomPanel) {
