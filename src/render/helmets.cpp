@@ -16,9 +16,9 @@ using display::Clip;
 constexpr const char* kWindowSymbol = "doll/rig.svg#hat-window";
 constexpr const char* kCoverSymbol = "doll/rig.svg#cover";
 constexpr std::string_view kHats[] = {"hat1", "hat2"};
-/// The hair in each of these containers is masked by a sibling `cover`, while there is one.
+/// The hair, the ears and the pieces worn over hats in each of these containers are masked by a sibling `cover`,
+/// while there is one.
 constexpr std::string_view kCovered[] = {"head.head", "backhair.backhair"};
-constexpr std::string_view kOverHats[] = {"other1", "other2", "other3", "other4"};
 
 bool isClosed(const Clip& hat) {
   display::ArtLibrary& art = hat.stage().art();
@@ -54,8 +54,6 @@ void closeHelmets(Clip& rig) {
     }
     for (const std::string_view hat : kHats) wearWindow(head[hat], (*cover)[hat]);
   }
-  if (!closed) return;
-  for (const std::string_view piece : kOverHats) head[piece].hide();
 }
 
 }  // namespace dollvane::render

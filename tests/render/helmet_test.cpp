@@ -103,7 +103,7 @@ class UnderAHat : public testing::Test {
   std::string who;
 };
 
-TEST_F(UnderAHat, AClosedHelmetShowsTheHairAndEarsOnlyThroughItsWindowAndHidesWhatIsWornOverHats) {
+TEST_F(UnderAHat, AClosedHelmetShowsTheHairEarsAndWhatIsWornOverHatsOnlyThroughItsWindow) {
   const struct {
     const char* slot;
     int hat;
@@ -125,6 +125,35 @@ TEST_F(UnderAHat, AClosedHelmetShowsTheHairAndEarsOnlyThroughItsWindowAndHidesWh
       for (const int at : shown.head) outside += !inside[at];
       EXPECT_EQ(outside, 0) << who << " in hat " << hat << " in " << slot << " shows this many pixels outside it";
     }
+  }
+}
+
+TEST_F(UnderAHat, WhatIsWornOverHatsInsideTheWindowStillShowsThere) {
+  // The pixels that the pieces worn over hats add to the picture, with every other part as it is.
+  const auto overHats = [&] {
+    Character bare = doll;
+    for (const PartId part : {PartId::other1, PartId::other2, PartId::other3, PartId::other4}) bare[part].x = 0;
+    const display::Image dressed = paint(doll), without = paint(bare);
+    int changed = 0;
+    for (std::size_t at = 0; at < dressed.pixels.size(); ++at) changed += dressed.pixels[at] != without.pixels[at];
+    return changed;
+  };
+  // The flower, the hairpin, the circlets and the bows lie in the hair, inside the glass of the dome; the circlets
+  // also cross the forehead behind the visor's opening.
+  const struct {
+    const char* name;
+    int hat;
+    double shown;
+  } cases[] = {
+      {"leilani", kSpaceHelmet, 0.95}, {"momoka", kSpaceHelmet, 0.95}, {"odessa", kSpaceHelmet, 0.95},
+      {"nandini", kSpaceHelmet, 0.95}, {"poppy", kSpaceHelmet, 0.95},  {"odessa", kKnightHelm, 0.1},
+      {"nandini", kKnightHelm, 0.1},
+  };
+  for (const auto& [name, hat, shown] : cases) {
+    wear(name, {{"hat1", "0"}, {"hat2", "0"}});
+    const int hatless = overHats();
+    records::applyLine(doll, "hat1", std::to_string(hat));
+    EXPECT_GE(overHats(), shown * hatless) << name << " in hat " << hat << " of " << hatless << " pixels";
   }
 }
 
