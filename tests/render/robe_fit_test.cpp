@@ -20,8 +20,6 @@ using display::Point;
 
 constexpr int kPoseCount = 19;
 constexpr int kLongRobe = 8;
-/// The robe is slit at both sides up to the hip. Above these heights, in the robe's own units, its sides are closed.
-constexpr double kNearSlitTop = -54;
 /// The run, the jump, the dance's kick and the seat fling a leg wider than any robe: it shows through a slit.
 constexpr int kWideLegs[] = {11, 12, 13, 14};
 /// How near to the robe's edge a leg may show, for the outline and the smoothing of its edge.
@@ -66,10 +64,10 @@ class InALongRobe : public testing::Test {
     Point at;
   };
 
-  Showing highestLegBeside(std::initializer_list<const char*> leg) {
+  Showing highestLegBeside(std::initializer_list<const char*> leg, int from = 0, int to = kColumns) {
     const std::array<double, kColumns> hem = hemline();
     Showing highest;
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = from; column < to; ++column) {
       for (double y = kTop; y <= 2; y += 1) {
         const Point at{kLeft + column, y};
         const Point onStage = toStage * at;
@@ -81,6 +79,16 @@ class InALongRobe : public testing::Test {
       }
     }
     return highest;
+  }
+
+  /// The top of the border that runs up a slit, where its knot is, in the robe's columns from `from` up to `to`.
+  double slitTop(int from, int to) const {
+    for (double y = kTop; y <= 2; y += 0.5) {
+      for (int column = from; column < to; ++column) {
+        if (robe()["c2"].hitTest(toStage * Point{kLeft + column, y})) return y;
+      }
+    }
+    return 2;
   }
 
   /// The lowest point of the robe in each column; beside it, that of its nearest side.
@@ -118,11 +126,22 @@ TEST_F(InALongRobe, TheLegsStayInsideItAndShowOnlyBelowItsHem) {
   }
 }
 
-TEST_F(InALongRobe, AWideStrideTakesTheNearLegOutThroughTheSlit) {
+TEST_F(InALongRobe, AWideStrideTakesTheLegsOutOnlyThroughTheSlits) {
+  // The robe's sides, left and right of its panel, in columns of the area searched.
+  const struct {
+    const char* name;
+    int from, to;
+  } sides[] = {{"near", 0, kColumns / 2 - 8}, {"far", kColumns / 2 + 16, kColumns}};
   for (const int pose : kWideLegs) {
     strikePose(pose);
-    const Showing shown = highestLegBeside(kNearLeg);
-    EXPECT_GE(shown.at.y, kNearSlitTop) << "pose " << pose << ": the near leg at " << shown.at.x;
+    for (const auto& [name, from, to] : sides) {
+      const double top = slitTop(from, to);
+      for (const auto& leg : {kNearLeg, kFarLeg}) {
+        const Showing shown = highestLegBeside(leg, from, to);
+        EXPECT_GE(shown.at.y, top) << "pose " << pose << ": a leg at " << shown.at.x << ", " << shown.at.y
+                                   << " above the " << name << " slit, whose knot is at " << top;
+      }
+    }
   }
 }
 
