@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "display/painter.h"
+
+namespace dollvane::display {
+
+/// Composes frames with OpenGL ES 2: each picture is a texture of its look, painted by Cairo the first time that it is
+/// shown and then only moved, turned and faded by the graphics processor; stencils, masks and the opacity of groups are
+/// layers that are laid down through their coverage. It needs an OpenGL ES 2 context current on the calling thread for
+/// the whole of its life.
+class GpuPainter {
+ public:
+  /// What the last frame cost.
+  struct Figures {
+    /// The CPU time of the painter's own work, on all its threads, without the time spent inside GL calls.
+    double ownCpuMs = 0;
+    /// The CPU time of the calling thread inside GL calls.
+    double glCpuMs = 0;
+    std::size_t uploadBytes = 0;
+    int draws = 0;
+    int looksPainted = 0;
+  };
+
+  /// It paints new looks on `threads` threads, its caller's included: by default, one for each CPU, up to eight.
+  explicit GpuPainter(unsigned threads = 0);
+  ~GpuPainter();
+
+  /// Composes the stage's frame at its screen size. If nothing changed, it does nothing.
+  void paint(const Stage& stage, platform::Quality quality = platform::Quality::Medium);
+  /// The last frame, read back from the graphics processor.
+  const Image& image();
+  /// Waits until the graphics processor has finished the frame.
+  void finish();
+  /// Draws the last frame onto the framebuffer that is bound, which is `size` large, such as a window's.
+  void present(platform::PixelSize size);
+
+  const Figures& figures() const;
+  /// The memory that the textures of looks take.
+  std::size_t textureBytes() const;
+
+ private:
+  struct Workings;
+  std::unique_ptr<Workings> workings_;
+};
+
+}  // namespace dollvane::display

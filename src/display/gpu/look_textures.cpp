@@ -1,0 +1,171 @@
+#include "display/gpu/look_textures.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+namespace dollvane::display {
+namespace {
+
+/// Textures are painted at about twice the scale shown, in steps of a quarter of an octave, so that a part that sways
+/// or is stretched a little keeps its texture; sampled with a small tent around each pixel, that stays close to
+/// painting it where it is.
+constexpr double kOversampling = 2;
+constexpr int kStepsAnOctave = 4;
+/// Transparent texels around the look, so that its edge is sampled like its inside.
+constexpr int kMargin = 2;
+/// A look larger than this, such as a background, is kept at a lower scale rather than take a screen's worth of
+/// memory four times over.
+constexpr double kMostTexels = 4 << 20;
+
+double scaleOf(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+int levelOf(const Matrix& matrix) {
+  const double scale = scaleOf(matrix) * kOversampling;
+  if (!(scale > 0) || !std::isfinite(scale)) return 0;
+  return std::clamp(static_cast<int>(std::ceil(std::log2(scale) * kStepsAnOctave - 1e-9)), -8 * kStepsAnOctave,
+                    6 * kStepsAnOctave);
+}
+
+Surface painted(const LookTexture& texture, platform::Quality quality) {
+  const Box area{0, 0, 1.0 * texture.width, 1.0 * texture.height};
+  const double k = texture.scale;
+  const Matrix toTexels{k, 0, 0, k, -texture.origin.x * k, -texture.origin.y * k};
+  Node look;
+  look.role = Node::Role::Picture;
+  look.matrix = toTexels;
+  look.bounds = area;
+  if (texture.picture) {
+    look.picture = texture.picture;
+    Surface surface = surfaceFor(area);
+    Brush(surface.get(), area, quality).paintContent(look);
+    return surface;
+  }
+  // The stencil's coverage is a white rectangle seen through it, so that its edges are smoothed as the CPU painter
+  // smooths them.
+  auto rectangle = std::make_shared<Picture>();
+  rectangle->add({.path = std::make_shared<Path>(Path::rectangle(texture.area())), .fill = Paint{0xFFFFFF}});
+  look.picture = std::move(rectangle);
+  Node clip;
+  clip.matrix = toTexels;
+  clip.bounds = area;
+  clip.stencil = texture.stencil;
+  clip.children.push_back(std::make_shared<const Node>(std::move(look)));
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, texture.width, texture.height));
+  Brush(surface.get(), area, quality).paintContent(clip);
+  return surface;
+}
+
+}  // namespace
+
+std::size_t LookTexture::bytes() const { return std::size_t{1} * width * height * (picture ? 4 : 1); }
+
+LookTextures::LookTextures(std::size_t budget) : budget_(budget) {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_);
+  largest_ = std::min(largest_, 4096);
+}
+
+LookTextures::~LookTextures() {
+  for (auto& [key, texture] : textures_) glDeleteTextures(1, &texture.name);
+}
+
+LookTexture& LookTextures::find(const void* art, const Box& area, const Matrix& matrix, std::uint64_t frame,
+                                bool& added) {
+  const int level = levelOf(matrix);
+  auto [found, isNew] = textures_.try_emplace({art, level});
+  LookTexture& texture = found->second;
+  texture.lastUsed = frame;
+  added = isNew;
+  if (!isNew) return texture;
+
+  double scale = std::exp2(1.0 * level / kStepsAnOctave);
+  const auto texels = [&](double length) { return std::max(1, static_cast<int>(std::ceil(length * scale))); };
+  const double most = largest_ - 2 * kMargin;
+  const double over = std::max({texels(area.width()) / most, texels(area.height()) / most,
+                                std::sqrt(1.0 * texels(area.width()) * texels(area.height()) / kMostTexels)});
+  if (over > 1) scale /= over * 1.01;
+  texture.scale = scale;
+  texture.width = texels(area.width()) + 2 * kMargin;
+  texture.height = texels(area.height()) + 2 * kMargin;
+  texture.origin = {area.left - kMargin / scale, area.top - kMargin / scale};
+  new_.push_back(&texture);
+  bytes_ += texture.bytes();
+  return texture;
+}
+
+LookTexture& LookTextures::of(const std::shared_ptr<const Picture>& picture, const Matrix& matrix,
+                              std::uint64_t frame) {
+  bool added = false;
+  LookTexture& texture = find(picture.get(), picture->bounds(), matrix, frame, added);
+  if (added) texture.picture = picture;
+  return texture;
+}
+
+LookTexture& LookTextures::of(const std::shared_ptr<const Stencil>& stencil, const Matrix& matrix,
+                              std::uint64_t frame) {
+  bool added = false;
+  LookTexture& texture = find(stencil.get(), stencil->bounds, matrix, frame, added);
+  if (added) texture.stencil = stencil;
+  return texture;
+}
+
+std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, double& helpersMs, GlClock& gl) {
+  if (new_.empty()) return 0;
+  std::atomic<std::size_t> next = 0;
+  const auto paintSome = [&] {
+    for (std::size_t i = next++; i < new_.size(); i = next++) new_[i]->pixels = painted(*new_[i], quality);
+  };
+  const std::size_t helpers = std::min<std::size_t>(threads, new_.size()) - 1;
+  std::vector<double> helperMs(helpers);
+  std::vector<std::thread> running;
+  for (std::size_t i = 0; i < helpers; ++i) {
+    running.emplace_back([&, i] {
+      const double start = threadCpuMs();
+      paintSome();
+      helperMs[i] = threadCpuMs() - start;
+    });
+  }
+  paintSome();
+  for (std::thread& thread : running) thread.join();
+  for (const double ms : helperMs) helpersMs += ms;
+
+  std::size_t sent = 0;
+  for (LookTexture* texture : std::exchange(new_, {})) {
+    cairo_surface_flush(texture->pixels.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(texture->pixels.get());
+    const GLenum format = texture->picture ? GL_RGBA : GL_ALPHA;
+    gl.inside([&] {
+      glGenTextures(1, &texture->name);
+      glBindTexture(GL_TEXTURE_2D, texture->name);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      // Cairo's rows are whole words long, as GL's default unpacking expects.
+      glTexImage2D(GL_TEXTURE_2D, 0, format, texture->width, texture->height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    });
+    sent += texture->bytes();
+    texture->pixels.reset();
+  }
+  return sent;
+}
+
+void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
+  if (bytes_ <= budget_) return;
+  std::vector<std::pair<std::uint64_t, Key>> unused;
+  for (const auto& [key, texture] : textures_) {
+    if (texture.lastUsed != frame) unused.emplace_back(texture.lastUsed, key);
+  }
+  std::ranges::sort(unused, [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [lastUsed, key] : unused) {
+    if (bytes_ <= budget_) break;
+    const auto found = textures_.find(key);
+    bytes_ -= found->second.bytes();
+    gl.inside([&] { glDeleteTextures(1, &found->second.name); });
+    textures_.erase(found);
+  }
+}
+
+}  // namespace dollvane::display

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "display/gpu/gl_clock.h"
+#include "display/painter/brush.h"
+
+namespace dollvane::display {
+
+/// A picture, or the coverage of a stencil, painted once in its own coordinates at about twice the scale at which it is
+/// shown, and kept on the graphics processor.
+struct LookTexture {
+  GLuint name = 0;
+  int width = 0;
+  int height = 0;
+  double scale = 1;  ///< Texels to one unit of its own coordinates.
+  Point origin;      ///< The point of its own coordinates at the top left corner of the texture.
+  std::uint64_t lastUsed = 0;
+
+  /// The part of its own coordinates that it covers.
+  Box area() const { return {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale}; }
+  /// Where a point of its own coordinates lies on it, from 0 to 1 across.
+  Point texel(Point p) const { return {(p.x - origin.x) * scale / width, (p.y - origin.y) * scale / height}; }
+  std::size_t bytes() const;
+
+  // What it shows, kept alive so that no other art takes its address; and until it is uploaded, its pixels.
+  std::shared_ptr<const Picture> picture;
+  std::shared_ptr<const Stencil> stencil;
+  Surface pixels;
+};
+
+/// The textures of the looks that the frames show, each painted by Cairo the first time that it is shown at its scale.
+/// A look that is only moved, turned or faded is never painted again.
+class LookTextures {
+ public:
+  /// It keeps about `budget` bytes of textures, and more while a single frame needs them.
+  explicit LookTextures(std::size_t budget);
+  ~LookTextures();
+  LookTextures(const LookTextures&) = delete;
+
+  /// The texture of the picture as it is shown through `matrix`; a new one is empty until `paintNew`.
+  LookTexture& of(const std::shared_ptr<const Picture>& picture, const Matrix& matrix, std::uint64_t frame);
+  /// The texture of what the stencil lets through, shown through `matrix`; the same.
+  LookTexture& of(const std::shared_ptr<const Stencil>& stencil, const Matrix& matrix, std::uint64_t frame);
+
+  /// Paints the new textures on up to `threads` threads, and uploads them. Returns the bytes sent; adds the CPU time of
+  /// the other threads to `helpersMs`, and that of the uploads to `gl`.
+  std::size_t paintNew(platform::Quality quality, unsigned threads, double& helpersMs, GlClock& gl);
+  /// Lets go of the least recently used textures that `frame` did not use, while they take more than the budget.
+  void trim(std::uint64_t frame, GlClock& gl);
+  std::size_t bytes() const { return bytes_; }
+  /// How many are new, and wait for `paintNew`.
+  std::size_t waiting() const { return new_.size(); }
+
+ private:
+  struct Key {
+    const void* art;
+    int level;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<const void*>()(key.art) * 31 + static_cast<std::size_t>(key.level);
+    }
+  };
+
+  LookTexture& find(const void* art, const Box& area, const Matrix& matrix, std::uint64_t frame, bool& added);
+
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  GLint largest_ = 0;
+  std::unordered_map<Key, LookTexture, Hash> textures_;
+  std::vector<LookTexture*> new_;
+};
+
+}  // namespace dollvane::display

@@ -1,0 +1,146 @@
+#include "display/gpu/gpu_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "display/sketch.h"
+#include "platform/headless/surfaceless_gl.h"
+#include "support/pictures.h"
+
+namespace dollvane::display {
+namespace {
+
+constexpr const char* kToys = R"svg(
+  <linearGradient id="dusk"><stop stop-color="#fca"/><stop offset="1" stop-color="#62a" stop-opacity="0.6"/></linearGradient>
+  <clipPath id="porthole"><circle r="60"/></clipPath>
+  <rect width="270" height="500" fill="url(#dusk)"/>
+  <g data-name="doll" transform="translate(90 120)">
+    <ellipse data-name="head" rx="50" ry="60" fill="#fdc" stroke="#402" stroke-width="4"/>
+    <path data-name="fringe" d="M-50,-10C-40,-70 40,-70 50,-10L30,-30L10,-5L-10,-30L-30,-5Z" fill="#a52" stroke="#402"/>
+    <g data-name="eyes"><circle cx="-18" cy="5" r="6"/><circle cx="18" cy="5" r="6"/></g>
+  </g>
+  <g data-name="window" transform="translate(180 300)" clip-path="url(#porthole)">
+    <rect data-name="pane" x="-80" y="-80" width="160" height="160" fill="#9cf"/>
+    <path data-name="bar" d="M-90,-8H90V8H-90Z" fill="#c36" stroke="white" stroke-width="3"/>
+  </g>
+  <g data-name="badge" transform="translate(80 380)">
+    <circle data-name="disc" r="45" fill="#f66" stroke="#402" stroke-width="5"/>
+    <g data-name="stripes" data-mask="disc">
+      <rect data-repeat="3 1 0 30" x="-60" y="-40" width="120" height="14" fill="#0a9"/>
+    </g>
+    <text data-name="label" font-size="24" y="8" text-anchor="middle">Hi</text>
+  </g>)svg";
+
+class GpuPainting : public testing::Test, public tests::Sketch {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    context_ = platform::surfacelessGl(whyNot);
+    if (!context_) GTEST_SKIP() << "no OpenGL ES here: " << whyNot;
+    painter.emplace();
+    stage.fitTo({270, 500});
+  }
+
+  int fromPlain() {
+    painter->paint(stage);
+    return tests::differingPixels(painter->image(), plain.paint(stage));
+  }
+
+ private:
+  std::unique_ptr<platform::GlContext> context_;
+
+ protected:
+  std::optional<GpuPainter> painter;
+  PlainPainter plain;
+};
+
+// Sampling a texture kept at twice the scale smooths an edge a little otherwise than painting it where it is. On these
+// scenes at most one pixel differed beyond what anti-aliasing explains; the bound is the CPU painter's own.
+constexpr int kTolerance = 4;
+
+TEST_F(GpuPainting, ComposesWhatThePlainPainterPaints) {
+  struct Case {
+    const char* what;
+    std::function<void(Stage&, int frame)> change;
+  };
+  const Case cases[] = {
+      {"move", [](Stage& s, int f) { s["doll"].setPosition(90 + 13.37 * f, 120 + 7.7 * f); }},
+      {"turn", [](Stage& s, int f) { s["doll"].setRotation(23.0 * f); }},
+      {"sway",
+       [](Stage& s, int f) {
+         s["doll.fringe"].setRotation(f % 2 ? 6 : -4);
+         s["doll"].setScale(1 + 0.05 * f, 1 - 0.03 * f);
+       }},
+      {"stencil",
+       [](Stage& s, int f) {
+         s["window.bar"].setRotation(17.0 * f);
+         s["window"].setPosition(180 - 9.3 * f, 300 + 4.1 * f);
+       }},
+      {"mask", [](Stage& s, int f) { s["badge.stripes"].setRotation(11.0 * f); }},
+      {"alpha",
+       [](Stage& s, int f) {
+         s["doll"].setAlpha(1 - 0.15 * f);
+         s["badge"].setAlpha(0.3 + 0.1 * f);
+         s["window.pane"].setAlpha(0.5);
+       }},
+      {"tint",
+       [](Stage& s, int f) {
+         s["doll"].setTint(0x20A0F0, 0.2 * f);
+         s["badge.disc"].setTint(0x00FF00, 0.5);
+       }},
+  };
+  for (const auto& [what, change] : cases) {
+    open(kToys);
+    for (int frame = 0; frame < 5; ++frame) {
+      change(stage, frame);
+      ASSERT_LE(fromPlain(), kTolerance) << what << ", frame " << frame;
+    }
+  }
+}
+
+TEST_F(GpuPainting, RubsOutWithErasers) {
+  // A layer rubs out what the layers above it draw, including a shape clipped by its own path. (Within a stencil, Cairo
+  // lays a layer that it began inside the clip through the clip twice, so that such a picture comes out fainter along
+  // the stencil's edge than it does here.)
+  write("hats/02-bow.svg", R"svg(<clipPath id="half"><rect x="-40" width="90" height="90"/></clipPath>
+    <circle class="c4" cx="20" cy="30" r="38" fill="#36c"/>
+    <ellipse class="c1" cx="35" cy="35" rx="30" ry="18" stroke="#222" stroke-width="5" stroke-dasharray="7 3"/>
+    <circle class="c1" cx="5" cy="10" r="24" clip-path="url(#half)"/>
+    <path class="c4" d="M-20,60Q20,0 60,60" fill="none" stroke="#c36" stroke-width="9"/>)svg");
+  Clip& root = open(R"svg(<rect width="270" height="500" fill="#fd8"/>
+    <g data-name="hat" data-items="hats" data-layers="c1 c4"/>)svg");
+  Clip& hat = root["hat"];
+  for (const auto& layer : hat.children()) layer->gotoAndStop(2);
+  hat["c1"].setTint(0xF0A020);
+  for (int frame = 0; frame < 5; ++frame) {
+    hat.setPosition(40 + 23.37 * frame, 30 + 61.3 * frame);
+    hat.setScale(1.7 + 0.3 * frame, 1.7 + 0.3 * frame);
+    if (frame % 2) hat["c1"].setAlpha(0.6);
+    ASSERT_LE(fromPlain(), kTolerance) << "frame " << frame;
+  }
+}
+
+TEST_F(GpuPainting, SendsNoTextureWhileThingsOnlyMoveOrTurn) {
+  open(kToys);
+  painter->paint(stage);
+  EXPECT_GT(painter->figures().uploadBytes, 0u);
+  EXPECT_GT(painter->figures().looksPainted, 0);
+  for (int frame = 1; frame <= 4; ++frame) {
+    stage["doll"].setPosition(90 + 5.5 * frame, 120);
+    stage["doll"].setRotation(-8.0 * frame);
+    stage["window"].setPosition(180, 300 - 3.25 * frame);
+    stage["badge"].setAlpha(1 - 0.1 * frame);
+    painter->paint(stage);
+    EXPECT_EQ(painter->figures().uploadBytes, 0u) << "frame " << frame;
+    EXPECT_EQ(painter->figures().looksPainted, 0) << "frame " << frame;
+  }
+  // A frame in which nothing changed costs the graphics processor nothing.
+  painter->paint(stage);
+  EXPECT_EQ(painter->figures().draws, 0);
+  EXPECT_LE(tests::differingPixels(painter->image(), plain.paint(stage)), kTolerance);
+}
+
+}  // namespace
+}  // namespace dollvane::display
