@@ -10,20 +10,13 @@
 
 #include "platform/curl_http.h"
 #include "support/game_test.h"
+#include "support/layouts.h"
 #include "support/pictures.h"
 
 namespace dollvane::play {
 namespace {
 
-struct Device {
-  const char* name;
-  platform::PixelSize screen;
-  ScreenLayout layout;
-};
-
-void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
-
-class MonkeyOn : public testing::TestWithParam<Device> {};
+class MonkeyOn : public testing::TestWithParam<tests::Device> {};
 
 /// DOLLVANE_MONKEY_EVENTS asks for a longer run than the usual `usual`: some faults of the painter show only after
 /// thousands of events, and some only on one CPU (`taskset -c 0`).
@@ -32,16 +25,11 @@ int eventsAsked(int usual) {
   return asked && std::atoi(asked) > 0 ? std::atoi(asked) : usual;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLayout, MonkeyOn,
-                         testing::Values(Device{"portrait", {360, 684}, ScreenLayout::portrait},
-                                         Device{"landscape", {480, 640}, ScreenLayout::landscape},
-                                         Device{"wide", {360, 640}, ScreenLayout::wide}));
+INSTANTIATE_TEST_SUITE_P(EachLayout, MonkeyOn, tests::eachLayout());
 
 TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
   Player player({.device = {.seed = static_cast<std::uint64_t>(GetParam().layout), .screen = GetParam().screen}});
-  runScript(player, "newgame");
-  if (GetParam().layout != ScreenLayout::portrait) runScript(player, "tap ui.optionsbt\ntap optionsx.optx.layoutbt2");
-  ASSERT_EQ(player.game().account.layout, GetParam().layout);
+  ASSERT_NO_FATAL_FAILURE(tests::startIn(player, GetParam()));
 
   display::PlainPainter plain;
   int events = 0;
