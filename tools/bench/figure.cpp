@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "bench/gpu_frames.h"
 #include "play/script.h"
 
 namespace dollvane::bench {
@@ -58,6 +59,7 @@ FrameFigures::FrameFigures(const std::string& name, const std::string& script,
                            const std::function<void(play::Player&, int)>& beforeFrame) {
   const Figure painted(name + "_ms", kFrames, measureFrames<display::Painter>(script, beforeFrame));
   const Figure plain(name + "_plain_ms", kFrames, measureFrames<display::PlainPainter>(script, beforeFrame));
+  const GpuFrameFigures gpu(name, script, beforeFrame);
 }
 
 double medianMs(benchmark::State& state, const std::function<void()>& work) {

@@ -19,7 +19,7 @@ struct Figure {
 };
 
 /// The two figures NAME_ms and NAME_plain_ms: the median of rules plus painting over the same frames, by Painter and
-/// by PlainPainter.
+/// by PlainPainter; and those of the GL path, as GpuFrameFigures.
 ///
 ///     const FrameFigures drag("drag", "newgame\npress char", [](play::Player& player, int frame) {
 ///       player.move({250.0 + frame, 400});

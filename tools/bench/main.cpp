@@ -34,9 +34,11 @@ int main(int count, char** words) {
   if (count == 3 && std::string_view(words[1]) == dollvane::bench::kFirstFrameOption) {
     dollvane::bench::showFirstFrame(words[2]);
   }
-  if (count == 3 && std::string_view(words[1]) == dollvane::bench::kTourOption) {
-    dollvane::bench::measureTours(words[2]);
-    return 0;
+  for (const char* option : {dollvane::bench::kTourOption, dollvane::bench::kGpuTourOption}) {
+    if (count == 3 && std::string_view(words[1]) == option) {
+      dollvane::bench::measureTours(words[2], option == dollvane::bench::kGpuTourOption);
+      return 0;
+    }
   }
   benchmark::Initialize(&count, words);
   if (benchmark::ReportUnrecognizedArguments(count, words)) return 1;

@@ -6,10 +6,14 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "bench/figure.h"
+#include "bench/gpu_frames.h"
 #include "bench/own_process.h"
+#include "display/gpu/gl_clock.h"
+#include "display/gpu/gpu_painter.h"
 #include "play/aim.h"
 #include "play/script.h"
 
@@ -38,9 +42,10 @@ botbarhome.studiobt scharui.slotx1.bt scharui.bgbt studiobg.closebt scharui.exit
 
 class Tourist {
  public:
-  Tourist() {
+  /// With `gpu`, the frames are composed by it, and a frame's cost is the game's own CPU time rather than its time.
+  explicit Tourist(display::GpuPainter* gpu = nullptr) : gpu_(gpu) {
     play::runScript(player_, "newgame");
-    player_.look();
+    look();
   }
 
   void tour() {
@@ -66,11 +71,14 @@ class Tourist {
     const int page = static_cast<int>(player_.game().editor.custpage);
     for (int frame = 0; frame < kFramesToOpen || player_.fading(); ++frame) {
       const Clock::time_point start = Clock::now();
+      const double cpuStart = display::threadCpuMs();
       if (frame == 0) player_.press(point);
       if (frame == 1) player_.release();
       player_.tick();
-      player_.look();
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      const double rulesMs = display::threadCpuMs() - cpuStart;
+      look();
+      const double ms = gpu_ ? rulesMs + gpu_->figures().ownCpuMs
+                             : std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (ms <= worstMs) continue;
       worstMs = ms;
       worstTap = page == 0 ? path : path + " on page " + std::to_string(page);
@@ -113,6 +121,12 @@ class Tourist {
     tap("homebgs.closebt");
   }
 
+  void look() {
+    if (!gpu_) return static_cast<void>(player_.look());
+    gpu_->paint(player_.stage(), player_.platform().screen().quality());
+  }
+
+  display::GpuPainter* gpu_;
   play::Player player_{{.device = {.screen = kScreen}}};
 };
 
@@ -131,21 +145,32 @@ double heapMb() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-const Figure worstTap("worst_tap_ms", 1, [](benchmark::State& state) {
-  const platform::TemporaryFolder folder;
-  const std::string file = folder.path() + "/figures";
-  while (state.KeepRunning()) runInOwnProcess(kTourOption, file);
-  double worstMs = 0;
-  std::ifstream figures(file);
-  figures >> worstMs;
-  for (const char* name : {"peak_mb", "peak_growth_mb", "heap_growth_mb"}) figures >> state.counters[name].value;
-  return worstMs;
-});
+/// The figures of the tours in a process of their own, by the option that starts it, each named with the prefix.
+auto tourFigures(const char* option, const std::string& prefix) {
+  return [=](benchmark::State& state) {
+    const platform::TemporaryFolder folder;
+    const std::string file = folder.path() + "/figures";
+    while (state.KeepRunning()) runInOwnProcess(option, file);
+    double worstMs = 0;
+    std::ifstream figures(file);
+    figures >> worstMs;
+    for (const char* name : {"peak_mb", "peak_growth_mb", "heap_growth_mb"}) {
+      figures >> state.counters[prefix + name].value;
+    }
+    return worstMs;
+  };
+}
+
+const Figure worstTap("worst_tap_ms", 1, tourFigures(kTourOption, ""));
+const Figure gpuWorstTap("gpu_worst_tap_cpu_ms", 1, tourFigures(kGpuTourOption, "gpu_"));
 
 }  // namespace
 
-void measureTours(const std::string& file) {
-  Tourist tourist;
+void measureTours(const std::string& file, bool gpu) {
+  const auto context = gpu ? glContext() : nullptr;
+  std::optional<display::GpuPainter> painter;
+  if (gpu) painter.emplace();
+  Tourist tourist(painter ? &*painter : nullptr);
   tourist.tour();
   std::cerr << "The slowest tap was " << tourist.worstTap << ".\n";
   const double worstMs = tourist.worstMs;
