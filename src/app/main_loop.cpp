@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "app/game.h"
+#include "display/gpu/gpu_painter.h"
 #include "display/painter.h"
 #include "platform/desktop/desktop_platform.h"
 
@@ -34,10 +36,22 @@ void handleInputUntil(Clock::time_point deadline, Game& game, platform::Input& i
 
 void runMainLoop(Game& game, platform::DesktopPlatform& desktop) {
   platform::Window& window = desktop.screen();
-  display::Painter painter(display::Painter::Moves::snapWhileTouched);
+  std::optional<display::GpuPainter> composer;
+  std::optional<display::Painter> painter;
+  if (window.gl()) {
+    composer.emplace();
+  } else {
+    painter.emplace(display::Painter::Moves::snapWhileTouched);
+  }
   for (Clock::time_point nextTick = Clock::now(); !window.exiting();) {
-    const auto changed = painter.paint(game.stage(), window.quality());
-    window.present(viewOf(painter.image()), changed);
+    if (composer) {
+      composer->paint(game.stage(), window.quality());
+      composer->present(window.size());
+      window.swap();
+    } else {
+      const auto changed = painter->paint(game.stage(), window.quality());
+      window.present(viewOf(painter->image()), changed);
+    }
 
     // After a slow frame the game goes on from now, and does not rush to catch up.
     nextTick = std::max(nextTick + tickLength(window.frameRate()), Clock::now());

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <deque>
+#include <optional>
 
 #include "app/game.h"
 #include "app/main_loop.h"
@@ -72,6 +73,37 @@ TEST(Window, ShowsTheArtAndAnswersARealMouseAndKeyboard) {
                   {"pasting", xdotool("key ctrl+v"), inputHas("hi人形")},
                   {"the window turns", [&] { desktop.screen().setOrientation(platform::Orientation::Landscape); },
                    [&] { return x11.pixel(100, 400) == 0xFFFFFF && middleIs(0x00FF00)(); }},
+              });
+}
+
+TEST(Window, ShowsFramesComposedWithOpenGl) {
+  // Under the virtual display the renderer is on the CPU, where the game itself would show pixels; so it is asked for.
+  const VirtualDisplay x11;
+  const platform::TemporaryFolder data;
+  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::optional<platform::DesktopPlatform> desktop;
+  try {
+    desktop.emplace(platform::Presenting::gl);
+  } catch (const std::runtime_error& error) {
+    GTEST_SKIP() << error.what();
+  }
+  ASSERT_TRUE(desktop->screen().gl());
+  Game game(*desktop);
+  display::Clip& board = tests::addBoard(game.stage());
+  game.stage().ticks.add("board", [&] { board.bringToFront(); });
+  board["redbt"].onPress([&] { board["redbt"].setTint(0x00FF00); });
+  const auto at = [&](int x, int y, std::uint32_t colour) {
+    return [&x11, x, y, colour] { return x11.pixel(x, y) == colour; };
+  };
+  playThrough(game, *desktop,
+              {
+                  {"the picture shows", [] {}, at(640, 400, 0xFF0000)},
+                  {"the right way up", [] {}, at(700, 150, 0x000000)},
+                  {"a press changes it", [&] { x11.xdotool("mousemove 640 400 mousedown 1 mouseup 1"); },
+                   at(640, 400, 0x00FF00)},
+                  {"the window turns", [&] { desktop->screen().setOrientation(platform::Orientation::Landscape); },
+                   [&] { return x11.pixel(100, 400) == 0xFFFFFF && x11.pixel(640, 400) == 0x00FF00; }},
               });
 }
 

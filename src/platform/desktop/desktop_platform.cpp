@@ -35,8 +35,9 @@ bool startBrowser(std::string url) {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform()
+DesktopPlatform::DesktopPlatform(Presenting presenting)
     : store_(openStore(dataFolder())),
+      window_(presenting),
       sound_(makeMixer([this](const std::string& line) { log(line); })),
       http_(makeHttp()),
       random_(freshSeed()) {}

@@ -17,7 +17,7 @@ namespace dollvane::platform {
 class DesktopPlatform final : public Platform {
  public:
   /// Throws a std::runtime_error meant for the player if the store or the window cannot be opened.
-  DesktopPlatform();
+  explicit DesktopPlatform(Presenting presenting = Presenting::best);
 
   Window& screen() override { return window_; }
   Sound& sound() override { return *sound_; }

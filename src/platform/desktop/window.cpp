@@ -47,6 +47,26 @@ PixelSize fittedSize(int display, Orientation orientation) {
 
 int displayOf(SDL_Window* window) { return std::max(0, SDL_GetWindowDisplayIndex(window)); }
 
+class WindowGl final : public GlContext {
+ public:
+  WindowGl(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) { readRenderer(); }
+  ~WindowGl() override { SDL_GL_DeleteContext(context_); }
+  void makeCurrent() override { SDL_GL_MakeCurrent(window_, context_); }
+
+ private:
+  SDL_Window* window_;
+  SDL_GLContext context_;
+};
+
+std::unique_ptr<GlContext> glOf(SDL_Window* window) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) return nullptr;
+  return std::make_unique<WindowGl>(window, context);
+}
+
 /// An SDL view of the same pixels, which SDL only reads.
 auto surfaceOver(PixelView view, Uint32 format) {
   const auto [width, height] = view.size;
@@ -57,11 +77,31 @@ auto surfaceOver(PixelView view, Uint32 format) {
 
 }  // namespace
 
-Window::Window() {
+Window::Window(Presenting presenting) {
   startVideo();
   const auto [width, height] = fittedSize(0, orientation_);
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const auto open = [&](Uint32 flags) {
+    return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+  };
+  if (presenting != Presenting::pixels) {
+    window_ = open(SDL_WINDOW_OPENGL);
+    gl_ = window_ ? glOf(window_) : nullptr;
+    if (gl_ && (presenting == Presenting::gl || gl_->hardware())) {
+      SDL_StopTextInput();
+      return;
+    }
+    // A renderer on the CPU is slower at composing than the painter, and a window that has been drawn on with OpenGL
+    // cannot take pixels any more.
+    const std::string why = SDL_GetError();
+    gl_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (presenting == Presenting::gl) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("The window cannot draw with OpenGL ES: " + why);
+    }
+  }
+  window_ = open(0);
   if (!window_ || !SDL_GetWindowSurface(window_)) {
     throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
   }
@@ -70,6 +110,7 @@ Window::Window() {
 }
 
 Window::~Window() {
+  gl_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -80,6 +121,11 @@ PixelSize Window::deviceSize() const {
 }
 
 PixelSize Window::size() const {
+  if (gl_) {
+    PixelSize drawable{1, 1};
+    SDL_GL_GetDrawableSize(window_, &drawable.width, &drawable.height);
+    return drawable;
+  }
   const SDL_Surface* surface = SDL_GetWindowSurface(window_);
   return surface ? PixelSize{surface->w, surface->h} : PixelSize{1, 1};
 }
@@ -106,6 +152,8 @@ void Window::setKeyboardWanted(bool wanted) {
   if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
   wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::present(PixelView picture, std::span<const PixelRect> changed) {
   const PixelRect whole{0, 0, picture.size.width, picture.size.height};
