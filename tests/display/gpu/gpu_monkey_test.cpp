@@ -10,11 +10,11 @@
 namespace dollvane::play {
 namespace {
 
-// Where the edge of a stencil lies on an edge of what it clips, as a dialog's frame does on its card, Cairo intersects
-// the two outlines and the compositor multiplies their coverages, so that one row of pixels along it comes out a
-// little darker or lighter. Over these runs that was at most 173 pixels, one row across a dialog; a part that is
-// missing or misplaced differs by far more.
-constexpr int kTolerance = 400;
+// The compositor smooths edges with a slightly wider filter than Cairo's, and multiplies the coverages of a stencil
+// and of what it clips where Cairo intersects their outlines; so a long edge can differ all along one row or column of
+// pixels (up to 551 pixels over these runs, counted one by one). Beyond what an edge that lies a fraction of a pixel
+// apart explains, at most 4 differed; a part that is missing or misplaced differs by far more.
+constexpr int kTolerance = 16;
 
 class GpuMonkeyOn : public testing::TestWithParam<tests::Device> {};
 
@@ -34,7 +34,7 @@ TEST_P(GpuMonkeyOn, ComposesWhatThePlainPainterPaints) {
     gpu.paint(player.stage(), player.platform().screen().quality());
     if (++events % 20 == 0) {
       const display::Image& truth = plain.paint(player.stage(), player.platform().screen().quality());
-      EXPECT_LE(tests::differingPixels(gpu.image(), truth), kTolerance) << "after " << events << " events";
+      EXPECT_LE(tests::differingBeyondEdges(gpu.image(), truth), kTolerance) << "after " << events << " events";
     }
     if (events % 100 == 0) goHome(player);
     return HasFailure();
