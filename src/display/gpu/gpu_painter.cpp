@@ -145,17 +145,16 @@ struct GpuPainter::Workings {
     if (texture.name == 0) return;
     if (batchTexture != texture.name || vertices.size() >= kMostQuads * 4 * kLookFloats) flush();
     batchTexture = texture.name;
-    const Matrix& m = node.matrix;
-    const Matrix back = m.inverse();
-    const double across = 0.25 * texture.scale / texture.width, down = 0.25 * texture.scale / texture.height;
+    const Matrix back = node.matrix.inverse();
+    const double across = 0.25 * texture.scale / texture.pageWidth, down = 0.25 * texture.scale / texture.pageHeight;
     const float steps[4] = {static_cast<float>(back.a * across), static_cast<float>(back.b * down),
                             static_cast<float>(back.c * across), static_cast<float>(back.d * down)};
     const Tint& tint = node.tint;
     const float shading[5] = {static_cast<float>(tint.kept), static_cast<float>(tint.added.blue),
                               static_cast<float>(tint.added.green), static_cast<float>(tint.added.red),
                               static_cast<float>(alpha)};
-    const Corners texels = cornersOf({0, 0, 1, 1});
-    const Corners placed = through(m, cornersOf(texture.area()));
+    const Corners texels = cornersOf(texture.onPage());
+    const Corners placed = through(node.matrix, cornersOf(texture.area()));
     for (std::size_t i = 0; i < 4; ++i) {
       vertices.insert(vertices.end(), {static_cast<float>(placed[i].x), static_cast<float>(placed[i].y),
                                        static_cast<float>(texels[i].x), static_cast<float>(texels[i].y)});
@@ -263,7 +262,8 @@ struct GpuPainter::Workings {
     }
     if (node.stencil) {
       const LookTexture& coverage = textures.of(node.stencil, node.matrix, frame);
-      endLayers(depth, coverage.name, through(node.matrix, cornersOf(coverage.area())), cornersOf({0, 0, 1, 1}), 1);
+      endLayers(depth, coverage.name, through(node.matrix, cornersOf(coverage.area())), cornersOf(coverage.onPage()),
+                1);
     }
   }
 
@@ -312,7 +312,7 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
     const Node& root = *w.shown;
     w.prepare(root);
     w.figures.looksPainted = static_cast<int>(w.textures.waiting());
-    w.figures.uploadBytes = w.textures.paintNew(quality, w.threads, helpersMs, w.gl);
+    w.figures.uploadBytes = w.textures.paintNew(quality, w.threads, w.frame, helpersMs, w.gl);
 
     w.gl.inside([&] {
       glDisable(GL_DEPTH_TEST);

@@ -62,23 +62,27 @@ Surface painted(const LookTexture& texture, platform::Quality quality) {
 
 std::size_t LookTexture::bytes() const { return std::size_t{1} * width * height * (picture ? 4 : 1); }
 
-LookTextures::LookTextures(std::size_t budget) : budget_(budget) {
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_);
-  largest_ = std::min(largest_, 4096);
+static GLint largestTexture() {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  return std::min(largest, 4096);
 }
 
-LookTextures::~LookTextures() {
-  for (auto& [key, texture] : textures_) glDeleteTextures(1, &texture.name);
-}
+LookTextures::LookTextures(std::size_t budget)
+    : budget_(budget), largest_(largestTexture()), atlas_(std::min(largest_, 2048)) {}
+
+LookTextures::~LookTextures() = default;
 
 LookTexture& LookTextures::find(const void* art, const Box& area, const Matrix& matrix, std::uint64_t frame,
                                 bool& added) {
   const int level = levelOf(matrix);
   auto [found, isNew] = textures_.try_emplace({art, level});
   LookTexture& texture = found->second;
-  texture.lastUsed = frame;
   added = isNew;
-  if (!isNew) return texture;
+  if (!isNew) {
+    atlas_.use(texture.place.page, frame);
+    return texture;
+  }
 
   double scale = std::exp2(1.0 * level / kStepsAnOctave);
   const auto texels = [&](double length) { return std::max(1, static_cast<int>(std::ceil(length * scale))); };
@@ -91,7 +95,6 @@ LookTexture& LookTextures::find(const void* art, const Box& area, const Matrix& 
   texture.height = texels(area.height()) + 2 * kMargin;
   texture.origin = {area.left - kMargin / scale, area.top - kMargin / scale};
   new_.push_back(&texture);
-  bytes_ += texture.bytes();
   return texture;
 }
 
@@ -111,7 +114,8 @@ LookTexture& LookTextures::of(const std::shared_ptr<const Stencil>& stencil, con
   return texture;
 }
 
-std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, double& helpersMs, GlClock& gl) {
+std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, std::uint64_t frame, double& helpersMs,
+                                   GlClock& gl) {
   if (new_.empty()) return 0;
   std::atomic<std::size_t> next = 0;
   const auto paintSome = [&] {
@@ -136,15 +140,16 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
     cairo_surface_flush(texture->pixels.get());
     const unsigned char* pixels = cairo_image_surface_get_data(texture->pixels.get());
     const GLenum format = texture->picture ? GL_RGBA : GL_ALPHA;
+    texture->place = atlas_.place(texture->width, texture->height, format, frame, gl);
+    const Atlas::Page& page = atlas_.page(texture->place.page);
+    texture->name = page.texture;
+    texture->pageWidth = page.width;
+    texture->pageHeight = page.height;
     gl.inside([&] {
-      glGenTextures(1, &texture->name);
-      glBindTexture(GL_TEXTURE_2D, texture->name);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glBindTexture(GL_TEXTURE_2D, page.texture);
       // Cairo's rows are whole words long, as GL's default unpacking expects.
-      glTexImage2D(GL_TEXTURE_2D, 0, format, texture->width, texture->height, 0, format, GL_UNSIGNED_BYTE, pixels);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, texture->place.x, texture->place.y, texture->width, texture->height, format,
+                      GL_UNSIGNED_BYTE, pixels);
     });
     sent += texture->bytes();
     texture->pixels.reset();
@@ -153,19 +158,10 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
 }
 
 void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
-  if (bytes_ <= budget_) return;
-  std::vector<std::pair<std::uint64_t, Key>> unused;
-  for (const auto& [key, texture] : textures_) {
-    if (texture.lastUsed != frame) unused.emplace_back(texture.lastUsed, key);
-  }
-  std::ranges::sort(unused, [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [lastUsed, key] : unused) {
-    if (bytes_ <= budget_) break;
-    const auto found = textures_.find(key);
-    bytes_ -= found->second.bytes();
-    gl.inside([&] { glDeleteTextures(1, &found->second.name); });
-    textures_.erase(found);
-  }
+  const std::vector<std::uint64_t> freed = atlas_.trim(budget_, frame, gl);
+  if (freed.empty()) return;
+  std::erase_if(textures_,
+                [&](const auto& entry) { return std::ranges::find(freed, entry.second.place.page) != freed.end(); });
 }
 
 }  // namespace dollvane::display

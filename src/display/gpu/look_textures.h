@@ -7,25 +7,31 @@
 #include <unordered_map>
 #include <vector>
 
+#include "display/gpu/atlas.h"
 #include "display/gpu/gl_clock.h"
 #include "display/painter/brush.h"
 
 namespace dollvane::display {
 
 /// A picture, or the coverage of a stencil, painted once in its own coordinates at about twice the scale at which it is
-/// shown, and kept on the graphics processor.
+/// shown, and kept on a page of the atlas.
 struct LookTexture {
-  GLuint name = 0;
+  GLuint name = 0;  ///< The page's texture; 0 until it is uploaded.
   int width = 0;
   int height = 0;
   double scale = 1;  ///< Texels to one unit of its own coordinates.
-  Point origin;      ///< The point of its own coordinates at the top left corner of the texture.
-  std::uint64_t lastUsed = 0;
+  Point origin;      ///< The point of its own coordinates at the top left corner of the look.
+  Atlas::Place place;
+  int pageWidth = 0;
+  int pageHeight = 0;
 
   /// The part of its own coordinates that it covers.
   Box area() const { return {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale}; }
-  /// Where a point of its own coordinates lies on it, from 0 to 1 across.
-  Point texel(Point p) const { return {(p.x - origin.x) * scale / width, (p.y - origin.y) * scale / height}; }
+  /// Where it lies on its page, from 0 to 1 across.
+  Box onPage() const {
+    return {1.0 * place.x / pageWidth, 1.0 * place.y / pageHeight, 1.0 * (place.x + width) / pageWidth,
+            1.0 * (place.y + height) / pageHeight};
+  }
   std::size_t bytes() const;
 
   // What it shows, kept alive so that no other art takes its address; and until it is uploaded, its pixels.
@@ -48,12 +54,13 @@ class LookTextures {
   /// The texture of what the stencil lets through, shown through `matrix`; the same.
   LookTexture& of(const std::shared_ptr<const Stencil>& stencil, const Matrix& matrix, std::uint64_t frame);
 
-  /// Paints the new textures on up to `threads` threads, and uploads them. Returns the bytes sent; adds the CPU time of
-  /// the other threads to `helpersMs`, and that of the uploads to `gl`.
-  std::size_t paintNew(platform::Quality quality, unsigned threads, double& helpersMs, GlClock& gl);
-  /// Lets go of the least recently used textures that `frame` did not use, while they take more than the budget.
+  /// Paints the new textures on up to `threads` threads, and uploads them for `frame`. Returns the bytes sent; adds the
+  /// CPU time of the other threads to `helpersMs`, and that of the uploads to `gl`.
+  std::size_t paintNew(platform::Quality quality, unsigned threads, std::uint64_t frame, double& helpersMs,
+                       GlClock& gl);
+  /// Lets go of the least recently used pages that `frame` did not use, while they take more than the budget.
   void trim(std::uint64_t frame, GlClock& gl);
-  std::size_t bytes() const { return bytes_; }
+  std::size_t bytes() const { return atlas_.bytes(); }
   /// How many are new, and wait for `paintNew`.
   std::size_t waiting() const { return new_.size(); }
 
@@ -72,8 +79,8 @@ class LookTextures {
   LookTexture& find(const void* art, const Box& area, const Matrix& matrix, std::uint64_t frame, bool& added);
 
   std::size_t budget_;
-  std::size_t bytes_ = 0;
   GLint largest_ = 0;
+  Atlas atlas_;
   std::unordered_map<Key, LookTexture, Hash> textures_;
   std::vector<LookTexture*> new_;
 };
