@@ -213,25 +213,19 @@ struct GpuPainter::Workings {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
 
-  /// Makes sure that every look that the node shows has its texture.
+  /// Finds the textures of the looks that the node shows, new ones too, in the order in which `draw` takes them.
   void prepare(const Node& node) {
-    if (!visible(node.bounds, screen())) return;
-    if (node.picture) {
-      textures.of(node.picture, node.matrix, frame);
-      return;
-    }
-    if (node.stencil) textures.of(node.stencil, node.matrix, frame);
-    for (const NodePtr& child : node.children) prepare(*child);
-    if (node.mask) prepareAll(*node.mask);
+    if (visible(node.bounds, screen())) prepareContent(node);
   }
 
-  /// The same, for a mask, which is drawn whole.
-  void prepareAll(const Node& node) {
-    if (node.picture) textures.of(node.picture, node.matrix, frame);
-    if (node.stencil) textures.of(node.stencil, node.matrix, frame);
-    for (const NodePtr& child : node.children) prepareAll(*child);
-    if (node.mask) prepareAll(*node.mask);
+  void prepareContent(const Node& node) {
+    if (node.picture) return looksInOrder.push_back(&textures.of(node.picture, node.matrix, frame));
+    if (node.stencil) looksInOrder.push_back(&textures.of(node.stencil, node.matrix, frame));
+    for (const NodePtr& child : node.children) prepare(*child);
+    if (node.mask) prepareContent(*node.mask);
   }
+
+  const LookTexture& nextLook() { return *looksInOrder.at(nextLookAt++); }
 
   void draw(const Node& node, double alpha) {
     if (!visible(node.bounds, screen())) return;
@@ -240,7 +234,8 @@ struct GpuPainter::Workings {
 
   /// Draws the node without its own opacity, as the CPU painter paints it: with the same layers.
   void drawContent(const Node& node, double alpha) {
-    if (node.picture) return drawLook(textures.of(node.picture, node.matrix, frame), node, alpha);
+    if (node.picture) return drawLook(nextLook(), node, alpha);
+    const LookTexture* coverage = node.stencil ? &nextLook() : nullptr;
     const std::size_t depth = clips.size();
     if (node.stencil) beginLayer(node.bounds);
     const bool layered = node.mask || (alpha < 1 && node.children.size() > 1);
@@ -261,8 +256,7 @@ struct GpuPainter::Workings {
       endLayers(content, white, cornersOf(clips[content]), {}, alpha);
     }
     if (node.stencil) {
-      const LookTexture& coverage = textures.of(node.stencil, node.matrix, frame);
-      endLayers(depth, coverage.name, through(node.matrix, cornersOf(coverage.area())), cornersOf(coverage.onPage()),
+      endLayers(depth, coverage->name, through(node.matrix, cornersOf(coverage->area())), cornersOf(coverage->onPage()),
                 1);
     }
   }
@@ -279,6 +273,8 @@ struct GpuPainter::Workings {
   std::vector<Target> targets;
   /// The part of each framebuffer that is being drawn on: the frame's, then each layer's.
   std::vector<Box> clips;
+  std::vector<const LookTexture*> looksInOrder;
+  std::size_t nextLookAt = 0;
   std::vector<float> vertices;
   GLuint batchTexture = 0;
   std::vector<GLushort> indices;
@@ -310,6 +306,8 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   if (previous != w.shown) {
     ++w.frame;
     const Node& root = *w.shown;
+    w.looksInOrder.clear();
+    w.nextLookAt = 0;
     w.prepare(root);
     w.figures.looksPainted = static_cast<int>(w.textures.waiting());
     w.figures.uploadBytes = w.textures.paintNew(quality, w.threads, w.frame, helpersMs, w.gl);

@@ -76,13 +76,16 @@ LookTextures::~LookTextures() = default;
 LookTexture& LookTextures::find(const void* art, const Box& area, const Matrix& matrix, std::uint64_t frame,
                                 bool& added) {
   const int level = levelOf(matrix);
-  auto [found, isNew] = textures_.try_emplace({art, level});
-  LookTexture& texture = found->second;
-  added = isNew;
-  if (!isNew) {
-    atlas_.use(texture.place.page, frame);
-    return texture;
+  // A part that is stretched or shrunk a little, as one that breathes or comes nearer, keeps the texture that it has.
+  for (const int near : {level, level + 1, level - 1}) {
+    const auto found = textures_.find({art, near});
+    if (found == textures_.end()) continue;
+    added = false;
+    atlas_.use(found->second.place.page, frame);
+    return found->second;
   }
+  LookTexture& texture = textures_[{art, level}];
+  added = true;
 
   double scale = std::exp2(1.0 * level / kStepsAnOctave);
   const auto texels = [&](double length) { return std::max(1, static_cast<int>(std::ceil(length * scale))); };
