@@ -49,10 +49,10 @@ std::uint64_t Atlas::open(int width, int height, GLenum format, GlClock& gl) {
   return id;
 }
 
-Atlas::Place Atlas::place(int width, int height, GLenum format, std::uint64_t frame, GlClock& gl) {
-  // Coverages, which are few, and large looks each have a page of their own size, which is the whole of what they
-  // send.
-  if (format != GL_RGBA || width > side_ / 2 || height > side_ / 2) {
+Atlas::Place Atlas::place(int width, int height, GLenum format, bool alone, std::uint64_t frame, GlClock& gl) {
+  // Coverages and masks, which are few, and large looks each have a page of their own size, which is the whole of what
+  // they send.
+  if (alone || format != GL_RGBA || width > side_ / 2 || height > side_ / 2) {
     const std::uint64_t id = open(width, height, format, gl);
     use(id, frame);
     return {id, 0, 0};
@@ -72,7 +72,7 @@ Atlas::Place Atlas::place(int width, int height, GLenum format, std::uint64_t fr
   const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
   if (top + shelfHeight > page.height) {
     filling_ = 0;
-    return place(width, height, format, frame, gl);
+    return place(width, height, format, alone, frame, gl);
   }
   page.shelves.push_back({top, shelfHeight, width});
   return {filling_, 0, top};

@@ -38,8 +38,9 @@ class Atlas {
   ~Atlas();
   Atlas(const Atlas&) = delete;
 
-  /// Room for `width` by `height` texels of `format`, on a page that is transparent there; used in `frame`.
-  Place place(int width, int height, GLenum format, std::uint64_t frame, GlClock& gl);
+  /// Room for `width` by `height` texels of `format`, on a page that is transparent there, and of its own if `alone`;
+  /// used in `frame`.
+  Place place(int width, int height, GLenum format, bool alone, std::uint64_t frame, GlClock& gl);
   const Page& page(std::uint64_t id) const { return pages_.at(id); }
   /// Marks the page as used in `frame`; no page, no mark.
   void use(std::uint64_t id, std::uint64_t frame) {

@@ -20,8 +20,9 @@ constexpr Rgb kBehindEverything = 0x43284F;
 /// What the textures of looks may take, beyond those of the frame itself.
 constexpr std::size_t kTextureBudget = 96 << 20;
 constexpr unsigned kMostThreads = 8;
-/// Floats in a vertex of a look: position, texel, the two steps of the tent, tint, opacity.
-constexpr int kLookFloats = 13;
+/// Floats in a vertex of a look: position, texel, the two steps of the tent, tint, opacity, and where it lies on the
+/// coverage of a mask.
+constexpr int kLookFloats = 15;
 /// A batch's vertices are numbered by 16 bits.
 constexpr std::size_t kMostQuads = 65536 / 4;
 
@@ -53,11 +54,12 @@ bool visible(const Box& bounds, const Box& screen) {
 struct GpuPainter::Workings {
   explicit Workings(unsigned threads)
       : threads(std::clamp(threads, 1u, kMostThreads)),
-        looks(shaders::kLookVertex, shaders::kLookFragment, {"position", "texel", "steps", "tint", "alpha"}),
+        looks(shaders::kLookVertex, shaders::kLookFragment, {"position", "texel", "steps", "tint", "alpha", "cover"}),
         layers(shaders::kLayerVertex, shaders::kLayerFragment, {"position", "cover"}),
         presenting(shaders::kLayerVertex, shaders::kPresentFragment, {"position", "cover"}) {
     looks.use();
     glUniform1i(looks.uniform("look"), 0);
+    glUniform1i(looks.uniform("coverage"), 1);
     layers.use();
     glUniform1i(layers.uniform("layer"), 0);
     glUniform1i(layers.uniform("coverage"), 1);
@@ -125,17 +127,19 @@ struct GpuPainter::Workings {
     gl.inside([&] {
       looks.use();
       glUniform2f(looks.uniform("screen"), static_cast<float>(size.width), static_cast<float>(size.height));
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, batchCover);
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, batchTexture);
       const GLsizei stride = kLookFloats * sizeof(float);
       int offset = 0;
-      for (const auto& [location, floats] : {std::pair{0, 2}, {1, 2}, {2, 4}, {3, 4}, {4, 1}}) {
+      for (const auto& [location, floats] : {std::pair{0, 2}, {1, 2}, {2, 4}, {3, 4}, {4, 1}, {5, 2}}) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, vertices.data() + offset);
         offset += floats;
       }
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, indices.data());
-      for (const GLuint location : {2, 3, 4}) glDisableVertexAttribArray(location);
+      for (const GLuint location : {2, 3, 4, 5}) glDisableVertexAttribArray(location);
     });
     ++figures.draws;
     vertices.clear();
@@ -143,8 +147,10 @@ struct GpuPainter::Workings {
 
   void drawLook(const LookTexture& texture, const Node& node, double alpha) {
     if (texture.name == 0) return;
-    if (batchTexture != texture.name || vertices.size() >= kMostQuads * 4 * kLookFloats) flush();
+    const GLuint cover = mask ? mask->name : white;
+    if (batchTexture != texture.name || batchCover != cover || vertices.size() >= kMostQuads * 4 * kLookFloats) flush();
     batchTexture = texture.name;
+    batchCover = cover;
     const Matrix back = node.matrix.inverse();
     const double across = 0.25 * texture.scale / texture.pageWidth, down = 0.25 * texture.scale / texture.pageHeight;
     const float steps[4] = {static_cast<float>(back.a * across), static_cast<float>(back.b * down),
@@ -160,7 +166,34 @@ struct GpuPainter::Workings {
                                        static_cast<float>(texels[i].x), static_cast<float>(texels[i].y)});
       vertices.insert(vertices.end(), std::begin(steps), std::end(steps));
       vertices.insert(vertices.end(), std::begin(shading), std::end(shading));
+      const Point onMask = mask ? toMask * placed[i] : Point{0.5, 0.5};
+      vertices.insert(vertices.end(), {static_cast<float>(onMask.x), static_cast<float>(onMask.y)});
     }
+  }
+
+  /// The picture that a mask comes down to, if it is one picture, which it then covers with as a texture of its own.
+  static const Node* maskPictureOf(const Node& mask) {
+    const Node* node = &mask;
+    while (!node->picture) {
+      if (node->stencil || node->mask || node->children.size() != 1) return nullptr;
+      node = node->children.front().get();
+      if (node->alpha != 1) return nullptr;
+    }
+    return node;
+  }
+
+  /// Whether the node draws no layer of its own, so that each of its looks can be drawn through a mask.
+  static bool flat(const Node& node) {
+    if (node.stencil || node.mask || (node.alpha < 1 && node.children.size() > 1)) return false;
+    return std::ranges::all_of(node.children, [](const NodePtr& child) { return flat(*child); });
+  }
+
+  /// The mask's picture, if the node's looks can be drawn through it one by one rather than as a layer.
+  static const Node* maskedLookByLook(const Node& node, double alpha) {
+    if (!node.mask || alpha != 1) return nullptr;
+    const Node* picture = maskPictureOf(*node.mask);
+    return picture && std::ranges::all_of(node.children, [](const NodePtr& child) { return flat(*child); }) ? picture
+                                                                                                            : nullptr;
   }
 
   /// Starts a transparent layer over `bounds`, in whole pixels within the layer that it lies in.
@@ -214,14 +247,20 @@ struct GpuPainter::Workings {
   }
 
   /// Finds the textures of the looks that the node shows, new ones too, in the order in which `draw` takes them.
-  void prepare(const Node& node) {
-    if (visible(node.bounds, screen())) prepareContent(node);
+  void prepare(const Node& node, double alpha = 1) {
+    if (visible(node.bounds, screen())) prepareContent(node, alpha * node.alpha);
   }
 
-  void prepareContent(const Node& node) {
+  void prepareContent(const Node& node, double alpha = 1) {
     if (node.picture) return looksInOrder.push_back(&textures.of(node.picture, node.matrix, frame));
+    if (const Node* picture = maskedLookByLook(node, alpha)) {
+      looksInOrder.push_back(&textures.of(picture->picture, picture->matrix, frame, LookTextures::alone));
+      for (const NodePtr& child : node.children) prepare(*child);
+      return;
+    }
     if (node.stencil) looksInOrder.push_back(&textures.of(node.stencil, node.matrix, frame));
-    for (const NodePtr& child : node.children) prepare(*child);
+    const bool layered = node.mask || (alpha < 1 && node.children.size() > 1);
+    for (const NodePtr& child : node.children) prepare(*child, layered ? 1 : alpha);
     if (node.mask) prepareContent(*node.mask);
   }
 
@@ -235,6 +274,17 @@ struct GpuPainter::Workings {
   /// Draws the node without its own opacity, as the CPU painter paints it: with the same layers.
   void drawContent(const Node& node, double alpha) {
     if (node.picture) return drawLook(nextLook(), node, alpha);
+    if (const Node* picture = maskedLookByLook(node, alpha)) {
+      mask = &nextLook();
+      const Box onPage = mask->onPage();
+      const double across = mask->scale * onPage.width() / mask->width;
+      const double down = mask->scale * onPage.height() / mask->height;
+      toMask = Matrix{across, 0, 0, down, onPage.left - mask->origin.x * across, onPage.top - mask->origin.y * down} *
+               picture->matrix.inverse();
+      for (const NodePtr& child : node.children) draw(*child, alpha);
+      mask = nullptr;
+      return;
+    }
     const LookTexture* coverage = node.stencil ? &nextLook() : nullptr;
     const std::size_t depth = clips.size();
     if (node.stencil) beginLayer(node.bounds);
@@ -277,6 +327,10 @@ struct GpuPainter::Workings {
   std::size_t nextLookAt = 0;
   std::vector<float> vertices;
   GLuint batchTexture = 0;
+  GLuint batchCover = 0;
+  /// The mask that the looks being drawn are covered with, and how the screen lies on its texture.
+  const LookTexture* mask = nullptr;
+  Matrix toMask;
   std::vector<GLushort> indices;
   Figures figures;
   GlClock gl;

@@ -73,18 +73,19 @@ LookTextures::LookTextures(std::size_t budget)
 
 LookTextures::~LookTextures() = default;
 
-LookTexture& LookTextures::find(const void* art, const Box& area, const Matrix& matrix, std::uint64_t frame,
+LookTexture& LookTextures::find(const void* art, bool alone, const Box& area, const Matrix& matrix, std::uint64_t frame,
                                 bool& added) {
   const int level = levelOf(matrix);
   // A part that is stretched or shrunk a little, as one that breathes or comes nearer, keeps the texture that it has.
   for (const int near : {level, level + 1, level - 1}) {
-    const auto found = textures_.find({art, near});
+    const auto found = textures_.find({art, near, alone});
     if (found == textures_.end()) continue;
     added = false;
     atlas_.use(found->second.place.page, frame);
     return found->second;
   }
-  LookTexture& texture = textures_[{art, level}];
+  LookTexture& texture = textures_[{art, level, alone}];
+  texture.alone = alone;
   added = true;
 
   double scale = std::exp2(1.0 * level / kStepsAnOctave);
@@ -101,10 +102,10 @@ LookTexture& LookTextures::find(const void* art, const Box& area, const Matrix& 
   return texture;
 }
 
-LookTexture& LookTextures::of(const std::shared_ptr<const Picture>& picture, const Matrix& matrix,
-                              std::uint64_t frame) {
+LookTexture& LookTextures::of(const std::shared_ptr<const Picture>& picture, const Matrix& matrix, std::uint64_t frame,
+                              Page page) {
   bool added = false;
-  LookTexture& texture = find(picture.get(), picture->bounds(), matrix, frame, added);
+  LookTexture& texture = find(picture.get(), page == alone, picture->bounds(), matrix, frame, added);
   if (added) texture.picture = picture;
   return texture;
 }
@@ -112,7 +113,7 @@ LookTexture& LookTextures::of(const std::shared_ptr<const Picture>& picture, con
 LookTexture& LookTextures::of(const std::shared_ptr<const Stencil>& stencil, const Matrix& matrix,
                               std::uint64_t frame) {
   bool added = false;
-  LookTexture& texture = find(stencil.get(), stencil->bounds, matrix, frame, added);
+  LookTexture& texture = find(stencil.get(), true, stencil->bounds, matrix, frame, added);
   if (added) texture.stencil = stencil;
   return texture;
 }
@@ -143,7 +144,7 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
     cairo_surface_flush(texture->pixels.get());
     const unsigned char* pixels = cairo_image_surface_get_data(texture->pixels.get());
     const GLenum format = texture->picture ? GL_RGBA : GL_ALPHA;
-    texture->place = atlas_.place(texture->width, texture->height, format, frame, gl);
+    texture->place = atlas_.place(texture->width, texture->height, format, texture->alone, frame, gl);
     const Atlas::Page& page = atlas_.page(texture->place.page);
     texture->name = page.texture;
     texture->pageWidth = page.width;

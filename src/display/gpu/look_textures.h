@@ -24,6 +24,7 @@ struct LookTexture {
   Atlas::Place place;
   int pageWidth = 0;
   int pageHeight = 0;
+  bool alone = false;  ///< On a page of its own.
 
   /// The part of its own coordinates that it covers.
   Box area() const { return {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale}; }
@@ -49,8 +50,13 @@ class LookTextures {
   ~LookTextures();
   LookTextures(const LookTextures&) = delete;
 
+  /// Whether a look shares its page: one that covers what is drawn through it has a page to itself, so that beyond its
+  /// edges lies nothing.
+  enum Page { shared, alone };
+
   /// The texture of the picture as it is shown through `matrix`; a new one is empty until `paintNew`.
-  LookTexture& of(const std::shared_ptr<const Picture>& picture, const Matrix& matrix, std::uint64_t frame);
+  LookTexture& of(const std::shared_ptr<const Picture>& picture, const Matrix& matrix, std::uint64_t frame,
+                  Page page = shared);
   /// The texture of what the stencil lets through, shown through `matrix`; the same.
   LookTexture& of(const std::shared_ptr<const Stencil>& stencil, const Matrix& matrix, std::uint64_t frame);
 
@@ -68,15 +74,17 @@ class LookTextures {
   struct Key {
     const void* art;
     int level;
+    bool alone;
     bool operator==(const Key&) const = default;
   };
   struct Hash {
     std::size_t operator()(const Key& key) const {
-      return std::hash<const void*>()(key.art) * 31 + static_cast<std::size_t>(key.level);
+      return std::hash<const void*>()(key.art) * 31 + static_cast<std::size_t>(key.level) * 2 + key.alone;
     }
   };
 
-  LookTexture& find(const void* art, const Box& area, const Matrix& matrix, std::uint64_t frame, bool& added);
+  LookTexture& find(const void* art, bool alone, const Box& area, const Matrix& matrix, std::uint64_t frame,
+                    bool& added);
 
   std::size_t budget_;
   GLint largest_ = 0;

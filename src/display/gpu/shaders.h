@@ -7,15 +7,18 @@ namespace dollvane::display::shaders {
 // channel is blue: tints are given in that order, and the frame reads back without a swap.
 
 /// Draws a look: four bilinear taps a quarter of a pixel around the centre make a small tent over the texels, tints
-/// move the colours, and opacity scales all four premultiplied channels.
+/// move the colours, and opacity and the coverage of a mask, the alpha of a second texture, scale all four
+/// premultiplied channels.
 inline constexpr const char* kLookVertex = R"(
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 steps;
 attribute vec4 tint;
 attribute float alpha;
+attribute vec2 cover;
 uniform vec2 screen;
 varying vec2 vTexel;
+varying vec2 vCover;
 varying vec4 vSteps;
 varying vec4 vTint;
 varying float vAlpha;
@@ -24,12 +27,15 @@ void main() {
   vSteps = steps;
   vTint = tint;
   vAlpha = alpha;
+  vCover = cover;
   gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 inline constexpr const char* kLookFragment = R"(
 uniform sampler2D look;
+uniform sampler2D coverage;
 varying vec2 vTexel;
+varying vec2 vCover;
 varying vec4 vSteps;
 varying vec4 vTint;
 varying float vAlpha;
@@ -37,7 +43,7 @@ void main() {
   vec4 colour = 0.25 * (texture2D(look, vTexel + vSteps.xy + vSteps.zw) + texture2D(look, vTexel + vSteps.xy - vSteps.zw)
       + texture2D(look, vTexel - vSteps.xy + vSteps.zw) + texture2D(look, vTexel - vSteps.xy - vSteps.zw));
   colour.rgb = colour.rgb * vTint.x + vTint.yzw * colour.a;
-  gl_FragColor = colour * vAlpha;
+  gl_FragColor = colour * (vAlpha * texture2D(coverage, vCover).a);
 })";
 
 /// Lays a layer down where it is, through a coverage: the alpha of a texture placed by the vertices.
