@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <csignal>
 #include <deque>
@@ -15,6 +18,14 @@ namespace dollvane::app {
 namespace {
 
 using tests::VirtualDisplay;
+
+/// Allocations on this thread while it lives are not counted as leaks.
+struct IgnoringLeaks {
+#ifdef __SANITIZE_ADDRESS__
+  IgnoringLeaks() { __lsan_disable(); }
+  ~IgnoringLeaks() { __lsan_enable(); }
+#endif
+};
 
 struct Step {
   const char* what;
@@ -78,6 +89,9 @@ TEST(Window, ShowsTheArtAndAnswersARealMouseAndKeyboard) {
 
 TEST(Window, ShowsFramesComposedWithOpenGl) {
   // Under the virtual display the renderer is on the CPU, where the game itself would show pixels; so it is asked for.
+  // Its driver keeps what it sets up for a display for the life of the process, and unloads with it, so leaks are not
+  // counted here; those of the compositor are, in its tests without a display.
+  [[maybe_unused]] const IgnoringLeaks ignoring;
   const VirtualDisplay x11;
   const platform::TemporaryFolder data;
   setenv("XDG_DATA_HOME", data.path().c_str(), 1);

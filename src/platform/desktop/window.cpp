@@ -58,6 +58,12 @@ class WindowGl final : public GlContext {
   SDL_GLContext context_;
 };
 
+/// Without a device of a graphics processor, whatever OpenGL there is renders on the CPU, and is not worth loading.
+bool mayHaveGraphicsProcessor() {
+  return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0 || access("/dev/kgsl-3d0", F_OK) == 0 ||
+         access("/dev/mali0", F_OK) == 0;
+}
+
 std::unique_ptr<GlContext> glOf(SDL_Window* window) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -84,7 +90,7 @@ Window::Window(Presenting presenting) {
     return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
   };
-  if (presenting != Presenting::pixels) {
+  if (presenting == Presenting::gl || (presenting == Presenting::best && mayHaveGraphicsProcessor())) {
     window_ = open(SDL_WINDOW_OPENGL);
     gl_ = window_ ? glOf(window_) : nullptr;
     if (gl_ && (presenting == Presenting::gl || gl_->hardware())) {
