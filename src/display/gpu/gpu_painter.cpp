@@ -44,10 +44,8 @@ Corners through(const Matrix& matrix, const Corners& corners) {
   return placed;
 }
 
-bool visible(const Box& bounds, const Box& screen) {
-  const Box both = bounds.within(screen);
-  return both.width() > 0 && both.height() > 0;
-}
+/// A node's bounds lie within the screen already.
+bool visible(const Box& bounds) { return bounds.right > bounds.left && bounds.bottom > bounds.top; }
 
 }  // namespace
 
@@ -161,13 +159,27 @@ struct GpuPainter::Workings {
                               static_cast<float>(alpha)};
     const Corners texels = cornersOf(texture.onPage());
     const Corners placed = through(node.matrix, cornersOf(texture.area()));
-    for (std::size_t i = 0; i < 4; ++i) {
-      vertices.insert(vertices.end(), {static_cast<float>(placed[i].x), static_cast<float>(placed[i].y),
-                                       static_cast<float>(texels[i].x), static_cast<float>(texels[i].y)});
-      vertices.insert(vertices.end(), std::begin(steps), std::end(steps));
-      vertices.insert(vertices.end(), std::begin(shading), std::end(shading));
+    const std::size_t first = vertices.size();
+    vertices.resize(first + 4 * kLookFloats);
+    float* vertex = vertices.data() + first;
+    for (std::size_t i = 0; i < 4; ++i, vertex += kLookFloats) {
       const Point onMask = mask ? toMask * placed[i] : Point{0.5, 0.5};
-      vertices.insert(vertices.end(), {static_cast<float>(onMask.x), static_cast<float>(onMask.y)});
+      const float values[kLookFloats] = {static_cast<float>(placed[i].x),
+                                         static_cast<float>(placed[i].y),
+                                         static_cast<float>(texels[i].x),
+                                         static_cast<float>(texels[i].y),
+                                         steps[0],
+                                         steps[1],
+                                         steps[2],
+                                         steps[3],
+                                         shading[0],
+                                         shading[1],
+                                         shading[2],
+                                         shading[3],
+                                         shading[4],
+                                         static_cast<float>(onMask.x),
+                                         static_cast<float>(onMask.y)};
+      std::copy(std::begin(values), std::end(values), vertex);
     }
   }
 
@@ -248,7 +260,7 @@ struct GpuPainter::Workings {
 
   /// Finds the textures of the looks that the node shows, new ones too, in the order in which `draw` takes them.
   void prepare(const Node& node, double alpha = 1) {
-    if (visible(node.bounds, screen())) prepareContent(node, alpha * node.alpha);
+    if (visible(node.bounds)) prepareContent(node, alpha * node.alpha);
   }
 
   void prepareContent(const Node& node, double alpha = 1) {
@@ -267,7 +279,7 @@ struct GpuPainter::Workings {
   const LookTexture& nextLook() { return *looksInOrder.at(nextLookAt++); }
 
   void draw(const Node& node, double alpha) {
-    if (!visible(node.bounds, screen())) return;
+    if (!visible(node.bounds)) return;
     drawContent(node, alpha * node.alpha);
   }
 
