@@ -150,7 +150,10 @@ struct GpuPainter::Workings {
     batchTexture = texture.name;
     batchCover = cover;
     const Matrix back = node.matrix.inverse();
-    const double across = 0.25 * texture.scale / texture.pageWidth, down = 0.25 * texture.scale / texture.pageHeight;
+    // A look kept at about the scale shown is sampled once, where it lies; one kept larger, in four places around.
+    const Matrix& m = node.matrix;
+    const double tap = texture.scale > 1.5 * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) ? 0.25 : 0;
+    const double across = tap * texture.scale / texture.pageWidth, down = tap * texture.scale / texture.pageHeight;
     const float steps[4] = {static_cast<float>(back.a * across), static_cast<float>(back.b * down),
                             static_cast<float>(back.c * across), static_cast<float>(back.d * down)};
     const Tint& tint = node.tint;

@@ -13,6 +13,9 @@ namespace {
 /// or is stretched a little keeps its texture; sampled with a small tent around each pixel, that stays close to
 /// painting it where it is.
 constexpr double kOversampling = 2;
+/// A look that covers more pixels than this, such as a panel or a background, is kept at the scale shown: four times
+/// its pixels would take several screens of memory each, and such looks move by whole pixels, if at all.
+constexpr double kLargeLook = 256 * 1024;
 constexpr int kStepsAnOctave = 4;
 /// Transparent texels around the look, so that its edge is sampled like its inside.
 constexpr int kMargin = 2;
@@ -22,8 +25,9 @@ constexpr double kMostTexels = 4 << 20;
 
 double scaleOf(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
-int levelOf(const Matrix& matrix) {
-  const double scale = scaleOf(matrix) * kOversampling;
+int levelOf(const Matrix& matrix, const Box& area) {
+  const double shown = scaleOf(matrix);
+  const double scale = shown * (area.width() * area.height() * shown * shown > kLargeLook ? 1 : kOversampling);
   if (!(scale > 0) || !std::isfinite(scale)) return 0;
   return std::clamp(static_cast<int>(std::ceil(std::log2(scale) * kStepsAnOctave - 1e-9)), -8 * kStepsAnOctave,
                     6 * kStepsAnOctave);
@@ -75,7 +79,7 @@ LookTextures::~LookTextures() = default;
 
 LookTexture& LookTextures::find(const void* art, bool alone, const Box& area, const Matrix& matrix, std::uint64_t frame,
                                 bool& added) {
-  const int level = levelOf(matrix);
+  const int level = levelOf(matrix, area);
   // A part that is stretched or shrunk a little, as one that breathes or comes nearer, keeps the texture that it has.
   for (const int near : {level, level + 1, level - 1}) {
     const auto found = textures_.find({art, near, alone});
