@@ -1,8 +1,11 @@
 #include "display/gpu/look_textures.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -22,6 +25,31 @@ constexpr int kMargin = 2;
 /// A look larger than this, such as a background, is kept at a lower scale rather than take a screen's worth of
 /// memory four times over.
 constexpr double kMostTexels = 4 << 20;
+
+/// Pixels as many as this are mapped from the system, and given back whole once uploaded: from the heap, the pixels of
+/// many new looks at once, painted on several threads, would leave it as large as they were at most.
+constexpr std::size_t kMappedFrom = 64 << 10;
+
+Surface blank(cairo_format_t format, int width, int height) {
+  const int stride = cairo_format_stride_for_width(format, width);
+  const std::size_t bytes = std::size_t{1} * stride * height;
+  if (bytes < kMappedFrom) return Surface(cairo_image_surface_create(format, width, height));
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) throw std::bad_alloc();
+  Surface surface(
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width, height, stride));
+  struct Mapping {
+    void* pixels;
+    std::size_t bytes;
+  };
+  static const cairo_user_data_key_t kMapping{};
+  cairo_surface_set_user_data(surface.get(), &kMapping, new Mapping{pixels, bytes}, [](void* data) {
+    const auto* mapping = static_cast<Mapping*>(data);
+    munmap(mapping->pixels, mapping->bytes);
+    delete mapping;
+  });
+  return surface;
+}
 
 double scaleOf(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
@@ -43,7 +71,7 @@ Surface painted(const LookTexture& texture, platform::Quality quality) {
   look.bounds = area;
   if (texture.picture) {
     look.picture = texture.picture;
-    Surface surface = surfaceFor(area);
+    Surface surface = blank(CAIRO_FORMAT_ARGB32, texture.width, texture.height);
     Brush(surface.get(), area, quality).paintContent(look);
     return surface;
   }
@@ -57,7 +85,7 @@ Surface painted(const LookTexture& texture, platform::Quality quality) {
   clip.bounds = area;
   clip.stencil = texture.stencil;
   clip.children.push_back(std::make_shared<const Node>(std::move(look)));
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, texture.width, texture.height));
+  Surface surface = blank(CAIRO_FORMAT_A8, texture.width, texture.height);
   Brush(surface.get(), area, quality).paintContent(clip);
   return surface;
 }
