@@ -88,13 +88,26 @@ std::vector<std::uint64_t> Atlas::trim(std::size_t budget, std::uint64_t frame, 
   std::ranges::sort(unused);
   for (const auto& [lastUsed, id] : unused) {
     if (bytes_ <= budget) break;
-    const auto found = pages_.find(id);
-    bytes_ -= found->second.bytes();
-    gl.inside([&] { glDeleteTextures(1, &found->second.texture); });
-    pages_.erase(found);
+    free(id, gl);
     freed.push_back(id);
   }
   return freed;
+}
+
+void Atlas::free(std::uint64_t id, GlClock& gl) {
+  const auto found = pages_.find(id);
+  if (found == pages_.end()) return;
+  bytes_ -= found->second.bytes();
+  gl.inside([&] { glDeleteTextures(1, &found->second.texture); });
+  pages_.erase(found);
+}
+
+std::vector<std::uint64_t> Atlas::sharedPages() const {
+  std::vector<std::uint64_t> shared;
+  for (const auto& [id, page] : pages_) {
+    if (id != filling_ && page.format == GL_RGBA && page.width == side_ && page.height == side_) shared.push_back(id);
+  }
+  return shared;
 }
 
 }  // namespace dollvane::display

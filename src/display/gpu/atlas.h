@@ -50,6 +50,10 @@ class Atlas {
   /// Lets go of the least recently used pages that `frame` did not use, while they take more than `budget` bytes;
   /// returns them.
   std::vector<std::uint64_t> trim(std::size_t budget, std::uint64_t frame, GlClock& gl);
+  /// Lets go of a page.
+  void free(std::uint64_t id, GlClock& gl);
+  /// The pages that many looks share, but not the one that new looks go to.
+  std::vector<std::uint64_t> sharedPages() const;
   std::size_t bytes() const { return bytes_; }
 
  private:

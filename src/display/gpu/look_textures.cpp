@@ -20,6 +20,8 @@ constexpr double kOversampling = 2;
 /// its pixels would take several screens of memory each, and such looks move by whole pixels, if at all.
 constexpr double kLargeLook = 256 * 1024;
 constexpr int kStepsAnOctave = 4;
+/// A shared page of which a frame shows less than a part in this many is let go when the textures are over budget.
+constexpr std::size_t kSparse = 4;
 /// Transparent texels around the look, so that its edge is sampled like its inside.
 constexpr int kMargin = 2;
 /// A look larger than this, such as a background, is kept at a lower scale rather than take a screen's worth of
@@ -114,10 +116,12 @@ LookTexture& LookTextures::find(const void* art, bool alone, const Box& area, co
     if (found == textures_.end()) continue;
     added = false;
     atlas_.use(found->second.place.page, frame);
+    found->second.lastUsed = frame;
     return found->second;
   }
   LookTexture& texture = textures_[{art, level, alone}];
   texture.alone = alone;
+  texture.lastUsed = frame;
   added = true;
 
   double scale = std::exp2(1.0 * level / kStepsAnOctave);
@@ -194,7 +198,24 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
 }
 
 void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
-  const std::vector<std::uint64_t> freed = atlas_.trim(budget_, frame, gl);
+  std::vector<std::uint64_t> freed = atlas_.trim(budget_, frame, gl);
+  if (atlas_.bytes() > budget_) {
+    // A page stays as long as one of its looks is shown, so that over many scenes every page would hold a few.
+    std::unordered_map<std::uint64_t, std::size_t> shown;
+    for (const auto& [key, texture] : textures_) {
+      if (texture.lastUsed == frame) shown[texture.place.page] += texture.bytes();
+    }
+    std::vector<std::pair<std::size_t, std::uint64_t>> sparse;
+    for (const std::uint64_t id : atlas_.sharedPages()) {
+      if (shown[id] * kSparse < atlas_.page(id).bytes()) sparse.emplace_back(shown[id], id);
+    }
+    std::ranges::sort(sparse);
+    for (const auto& [bytes, id] : sparse) {
+      if (atlas_.bytes() <= budget_) break;
+      atlas_.free(id, gl);
+      freed.push_back(id);
+    }
+  }
   if (freed.empty()) return;
   std::erase_if(textures_,
                 [&](const auto& entry) { return std::ranges::find(freed, entry.second.place.page) != freed.end(); });

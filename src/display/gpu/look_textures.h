@@ -25,6 +25,7 @@ struct LookTexture {
   int pageWidth = 0;
   int pageHeight = 0;
   bool alone = false;  ///< On a page of its own.
+  std::uint64_t lastUsed = 0;
 
   /// The part of its own coordinates that it covers.
   Box area() const { return {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale}; }
@@ -64,7 +65,8 @@ class LookTextures {
   /// CPU time of the other threads to `helpersMs`, and that of the uploads to `gl`.
   std::size_t paintNew(platform::Quality quality, unsigned threads, std::uint64_t frame, double& helpersMs,
                        GlClock& gl);
-  /// Lets go of the least recently used pages that `frame` did not use, while they take more than the budget.
+  /// Lets go of the least recently used pages that `frame` did not use, while they take more than the budget; and then
+  /// of the shared pages of which it used little, whose looks are painted again, side by side, when next shown.
   void trim(std::uint64_t frame, GlClock& gl);
   std::size_t bytes() const { return atlas_.bytes(); }
   /// How many are new, and wait for `paintNew`.
