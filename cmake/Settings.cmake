@@ -8,5 +8,11 @@ set(DOLLVANE_ASSET_FOLDER_LINK "https://example.org/dollvane/assets" CACHE STRIN
 set(DOLLVANE_REWARDED_AD_UNIT "dollvane-rewarded" CACHE STRING "Advert unit of the rewarded video")
 set(DOLLVANE_INTERSTITIAL_AD_UNIT "dollvane-interstitial" CACHE STRING "Advert unit of the interstitial")
 set(DOLLVANE_ACCOUNT_PASSWORD "mulberry" CACHE STRING "The password field of a new account record")
+option(DOLLVANE_COMPOSE_ON_GPU "Compose the window's frames with OpenGL ES where a graphics processor renders them" OFF)
+if(DOLLVANE_COMPOSE_ON_GPU)
+  set(DOLLVANE_COMPOSE_ON_GPU_VALUE true)
+else()
+  set(DOLLVANE_COMPOSE_ON_GPU_VALUE false)
+endif()
 
 configure_file(${PROJECT_SOURCE_DIR}/src/state/settings.cpp.in ${PROJECT_BINARY_DIR}/settings.cpp @ONLY)

@@ -10,8 +10,10 @@
 int main() {
   using namespace dollvane;
   try {
-    platform::DesktopPlatform desktop;
-    const app::OwnService service(builtSettings(), platform::dataFolder(), desktop);
+    const Settings settings = builtSettings();
+    platform::DesktopPlatform desktop(settings.composeOnGpu ? platform::Presenting::best
+                                                            : platform::Presenting::pixels);
+    const app::OwnService service(settings, platform::dataFolder(), desktop);
     app::Game game(desktop, service.settings());
     app::setWindowIcon(desktop.screen(), game.stage().art());
     app::runMainLoop(game, desktop);

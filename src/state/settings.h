@@ -20,6 +20,10 @@ struct Settings {
 
   /// Carried in the account record.
   std::string accountPassword;
+
+  /// Whether the window composes its frames with OpenGL ES where a graphics processor renders them. Off for now: the
+  /// GL path still takes far more memory than the CPU painter.
+  bool composeOnGpu = false;
 };
 
 /// The settings that this program was built with.
