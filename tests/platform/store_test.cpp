@@ -152,7 +152,7 @@ TEST_F(StoreTest, EachDamagedFileIsKeptAsideUntouched) {
   for (const std::string& bytes : damaged) {
     writeFile(file, bytes);
     const auto store = open();
-    EXPECT_EQ(store->get("0"), std::nullopt);
+    EXPECT_TRUE(store->opening().damaged);
     EXPECT_TRUE(writeGeneration(*store, 2));
   }
   int number = 0;
@@ -172,7 +172,6 @@ TEST_F(StoreTest, ADamagedFileGivesBackEveryKeyItCanAndTheCopyTheRest) {
     }
     return keys;
   };
-  const std::vector<std::string> all = {"0", "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9"};
   const auto overflow = [](StorePages& pages, int key) {
     return pages.overflowHolding(marker(2, key) + marker(2, key));
   };
@@ -202,15 +201,16 @@ TEST_F(StoreTest, ADamagedFileGivesBackEveryKeyItCanAndTheCopyTheRest) {
          pages.zero(leaf);
          return keys;
        }},
+      // The leaves hold every row, so the pages above them and the schema are not needed.
       {"a byte of the table's root",
        [&](StorePages& pages) {
          pages.flip(2, 0);
-         return all;
+         return std::vector<std::string>{};
        }},
       {"the first page",
        [&](StorePages& pages) {
          pages.zero(1);
-         return all;
+         return std::vector<std::string>{};
        }},
   };
   for (const auto& [damage, spoil] : cases) {
