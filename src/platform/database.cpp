@@ -46,6 +46,15 @@ Database::Database(const std::string& file, Access access) : connection_(nullptr
 
 void Database::run(const char* sql, std::initializer_list<std::string_view> arguments,
                    const std::function<void(Row)>& onRow) {
+  runWith(sql, arguments, onRow);
+}
+
+void Database::run(const char* sql, std::span<const std::string> arguments, const std::function<void(Row)>& onRow) {
+  runWith(sql, arguments, onRow);
+}
+
+template <class Texts>
+void Database::runWith(const char* sql, const Texts& arguments, const std::function<void(Row)>& onRow) {
   sqlite3_stmt* statement = nullptr;
   check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
@@ -73,8 +82,8 @@ void Database::transact(const std::function<void()>& work) {
   }
 }
 
-void Database::tidyOnClose() {
-  check(sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
+void Database::tidyOnClose(bool tidy) {
+  check(sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidy ? 0 : 1, nullptr));
 }
 
 void Database::copyTo(const std::string& file) {

@@ -33,15 +33,19 @@ class Database {
   /// Runs one statement with `arguments` in place of its question marks.
   void run(const char* sql, std::initializer_list<std::string_view> arguments = {},
            const std::function<void(Row)>& onRow = {});
+  void run(const char* sql, std::span<const std::string> arguments, const std::function<void(Row)>& onRow = {});
   /// Runs `work` as one transaction, which is undone if anything in it throws.
   void transact(const std::function<void()>& work);
-  /// Lets closing fold the write-ahead log into the file. Until then closing changes neither, as they may be damaged.
-  void tidyOnClose();
+  /// Lets closing fold the write-ahead log into the file, or not. Until then closing changes neither, as they may be
+  /// damaged.
+  void tidyOnClose(bool tidy = true);
   /// Copies the whole database, as this connection sees it, into a new self-contained `file`.
   void copyTo(const std::string& file);
 
  private:
   void check(int code) const;
+  template <class Texts>
+  void runWith(const char* sql, const Texts& arguments, const std::function<void(Row)>& onRow);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

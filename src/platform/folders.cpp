@@ -1,5 +1,9 @@
 #include "platform/folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +36,13 @@ std::string dataFolder() {
   if (const fs::path home = pathIn("HOME"); !home.empty()) return home / ".local/share/dollvane";
   throw std::runtime_error("There is no place for the saved game: HOME is not set");
 }
+
+FileLock::FileLock(const std::string& path) : descriptor_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+  if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "cannot make " + path);
+  held_ = flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+}
+
+FileLock::~FileLock() { close(descriptor_); }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "dollvane-XXXXXX") {
   if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path_);

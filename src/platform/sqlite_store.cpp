@@ -1,10 +1,16 @@
 #include "platform/sqlite_store.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/database.h"
 #include "platform/entry_table.h"
+#include "platform/file_recovery.h"
+#include "platform/folders.h"
 #include "platform/salvage.h"
 
 namespace dollvane::platform {
@@ -14,31 +20,36 @@ namespace fs = std::filesystem;
 using Cause = DatabaseError::Cause;
 using Entries = std::map<std::string, std::string>;
 
+constexpr char kLockFile[] = "dvxsave.lock";
+/// How many damaged files are kept aside, the newest.
+constexpr int kSetAsideKept = 3;
+
+// The kinds of the rows of a recovered store's note, beside the one that names the file set aside.
+constexpr char kFromFileNote[] = "2";
+constexpr char kFromCopyNote[] = "3";
+constexpr char kToldNote[] = "4";
+/// The damaged file that was recovered from, where it was set aside before this recovery.
+constexpr char kAsideBeforeNote[] = "5";
+
+struct Identity {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identityOf(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return Identity{status.st_dev, status.st_ino};
+}
+
+std::string folderOf(const std::string& file) { return fs::path(file).parent_path().string(); }
+
 class SqliteStore final : public Store {
  public:
-  explicit SqliteStore(const std::string& file) : database_(file) {
-    // The lock is taken by the first statement that touches the file, and kept until it is closed. Nothing is written
-    // before the check, so that a damaged file is set aside as it was found.
-    database_.run("PRAGMA locking_mode = EXCLUSIVE");
-    database_.run("PRAGMA integrity_check(1)", {}, [](Database::Row row) {
-      if (row[0] != "ok") throw DatabaseError(Cause::Damaged, std::string(row[0]));
-    });
-    database_.run("PRAGMA journal_mode = WAL");
-    database_.run("PRAGMA synchronous = FULL");
-    database_.transact([&] {
-      database_.run(kCreateEntries);
-      if (!hasSums(database_)) database_.run("ALTER TABLE entries ADD COLUMN sum TEXT");
-      Entries unsummed;
-      database_.run("SELECT key, value, sum FROM entries ORDER BY rowid", {}, [&](Database::Row row) {
-        if (!soundEntry(row[0], row[1], row[2])) throw DatabaseError(Cause::Damaged, "a text does not match its sum");
-        written_.insert_or_assign(std::string(row[0]), std::string(row[1]));
-        if (row[2].empty()) unsummed.insert_or_assign(std::string(row[0]), std::string(row[1]));
-      });
-      for (const auto& [key, value] : unsummed) {
-        database_.run("UPDATE entries SET sum = ? WHERE key = ?", {sumOf(key, value), key});
-      }
-    });
-    database_.tidyOnClose();
+  explicit SqliteStore(std::string file) : file_(std::move(file)) {
+    open();
+    readNote();
   }
 
   std::optional<std::string> get(const std::string& key) const override {
@@ -59,12 +70,9 @@ class SqliteStore final : public Store {
 
   WriteResult flush() override {
     if (pending_.empty()) return {};
+    if (!database_ || identityOf(file_) != identity_) return writeAgain();
     try {
-      database_.transact([&] {
-        for (const auto& [key, value] : pending_) {
-          database_.run("REPLACE INTO entries VALUES (?, ?, ?)", {key, value, sumOf(key, value)});
-        }
-      });
+      database_->transact([&] { write(pending_); });
     } catch (const DatabaseError& error) {
       return {.written = false, .error = error.what()};
     }
@@ -73,18 +81,33 @@ class SqliteStore final : public Store {
     return {};
   }
 
+  WriteResult told() override {
+    if (!opening_.damaged || !database_) return {};
+    try {
+      database_->run("INSERT INTO recovery VALUES (?, '')", {kToldNote});
+    } catch (const DatabaseError& error) {
+      return {.written = false, .error = error.what()};
+    }
+    return {};
+  }
+
   const StoreOpening& opening() const override { return opening_; }
 
-  bool empty() const { return written_.empty() && pending_.empty(); }
-  void tell(StoreOpening opening) { opening_ = std::move(opening); }
+  /// Whether the file holds nothing at all, not even the note of a recovery.
+  bool empty() const { return written_.empty() && pending_.empty() && !noted_; }
+  void hold(std::unique_ptr<FileLock> lock) { lock_ = std::move(lock); }
 
-  /// Replaces the kept copy by this store as it is on the device; on failure the old copy stays.
+  /// Replaces the kept copy by this store as it is on the device, unless the copy holds a key that this store lacks;
+  /// on failure the old copy stays.
   void keepCopy(const std::string& kept) {
+    if (!holdsAllOf(kept)) return;
     const std::string fresh = kept + ".new";
     try {
-      fs::remove(fresh);
-      database_.copyTo(fresh);
+      if (isThere(kept) && !isFile(kept)) fs::rename(kept, setAsideName(kept));
+      fs::remove_all(fresh);
+      database_->copyTo(fresh);
       fs::rename(fresh, kept);
+      syncFolder(folderOf(kept));
     } catch (const std::exception&) {
       std::error_code ignored;
       fs::remove(fresh, ignored);
@@ -92,70 +115,177 @@ class SqliteStore final : public Store {
   }
 
  private:
-  Database database_;
+  void open() {
+    database_.emplace(file_);
+    Database& database = *database_;
+    // The lock is taken by the first statement that touches the file, and kept until it is closed. Nothing is written
+    // before the check, so that a damaged file is set aside as it was found.
+    database.run("PRAGMA locking_mode = EXCLUSIVE");
+    database.run("PRAGMA integrity_check(1)", {}, [](Database::Row row) {
+      if (row[0] != "ok") throw DatabaseError(Cause::Damaged, std::string(row[0]));
+    });
+    database.run("PRAGMA journal_mode = WAL");
+    database.run("PRAGMA synchronous = FULL");
+    database.transact([&] {
+      database.run(kCreateEntries);
+      if (!hasSums(database)) database.run("ALTER TABLE entries ADD COLUMN sum TEXT");
+      Entries unsummed;
+      database.run("SELECT key, value, sum FROM entries ORDER BY rowid", {}, [&](Database::Row row) {
+        if (!soundEntry(row[0], row[1], row[2])) throw DatabaseError(Cause::Damaged, "a text does not match its sum");
+        written_.insert_or_assign(std::string(row[0]), std::string(row[1]));
+        if (row[2].empty()) unsummed.insert_or_assign(std::string(row[0]), std::string(row[1]));
+      });
+      for (const auto& [key, value] : unsummed) {
+        database.run("UPDATE entries SET sum = ? WHERE key = ?", {sumOf(key, value), key});
+      }
+    });
+    database.tidyOnClose();
+    identity_ = identityOf(file_);
+  }
+
+  void readNote() {
+    Database& database = *database_;
+    database.run("SELECT count(*) FROM sqlite_master WHERE name = 'recovery'", {},
+                 [&](Database::Row row) { noted_ = row[0] != "0"; });
+    if (!noted_) return;
+    std::string setAside;
+    std::string asideBefore;
+    bool told = false;
+    database.run("SELECT kind, text FROM recovery ORDER BY rowid", {}, [&](Database::Row row) {
+      const std::string text(row[1]);
+      if (row[0] == kSetAsideNote) setAside = text;
+      if (row[0] == kAsideBeforeNote) asideBefore = text;
+      if (row[0] == kFromFileNote) opening_.fromFile.push_back(text);
+      if (row[0] == kFromCopyNote) opening_.fromCopy.push_back(text);
+      told = told || row[0] == kToldNote;
+    });
+    if (told) {
+      opening_ = {};
+      return;
+    }
+    opening_.damaged = true;
+    if (setAside.empty()) setAside = asideBefore;
+    if (!setAside.empty()) opening_.setAside = (fs::path(folderOf(file_)) / setAside).string();
+  }
+
+  void write(const Entries& entries) {
+    for (const auto& [key, value] : entries) {
+      database_->run("REPLACE INTO entries VALUES (?, ?, ?)", {key, value, sumOf(key, value)});
+    }
+  }
+
+  /// Writes every key to a new file in the place of one that was removed or replaced, making its folder again. What
+  /// was put in its place is set aside.
+  WriteResult writeAgain() {
+    Entries all = written_;
+    for (const auto& [key, value] : pending_) all[key] = value;
+    try {
+      if (database_) database_->tidyOnClose(false);
+      database_.reset();
+      lock_.reset();
+      const std::string folder = folderOf(file_);
+      fs::create_directories(folder);
+      auto lock = std::make_unique<FileLock>((fs::path(folder) / kLockFile).string());
+      if (!lock->held()) return {.written = false, .error = "another game holds the saved game"};
+      lock_ = std::move(lock);
+      if (isThere(file_)) fs::rename(file_, setAsideName(file_));
+      for (const char* end : {"-wal", "-shm"}) fs::remove(file_ + end);
+      open();
+      database_->transact([&] { write(all); });
+      syncFolder(folder);
+    } catch (const std::exception& error) {
+      database_.reset();
+      return {.written = false, .error = error.what()};
+    }
+    written_ = std::move(all);
+    pending_.clear();
+    return {};
+  }
+
+  bool holdsAllOf(const std::string& kept) const {
+    if (!isFile(kept)) return true;
+    std::vector<std::string> keys;
+    try {
+      Database copy(kept, Database::Access::toRead);
+      copy.run("SELECT key FROM entries", {}, [&](Database::Row row) { keys.emplace_back(row[0]); });
+    } catch (const DatabaseError&) {
+      keys.clear();
+      for (const auto& [key, value] : salvage(kept)) keys.push_back(key);
+    }
+    return std::ranges::all_of(keys, [&](const std::string& key) { return written_.contains(key); });
+  }
+
+  std::string file_;
+  std::unique_ptr<FileLock> lock_;
+  std::optional<Database> database_;
+  std::optional<Identity> identity_;
   Entries written_;
   Entries pending_;
+  bool noted_ = false;
   StoreOpening opening_;
 };
 
-std::string keepAside(const std::string& file) {
-  std::string kept;
-  int number = 0;
-  do {
-    kept = file + ".damaged-" + std::to_string(++number);
-  } while (fs::exists(kept));
-  // The log may hold the newest saves, so it goes with its file; an empty one is only what opening the file made.
-  const std::string log = file + "-wal";
-  if (fs::exists(log) && fs::file_size(log) == 0) fs::remove(log);
-  if (fs::exists(log)) fs::rename(log, kept + "-wal");
-  fs::rename(file, kept);
-  return kept;
+/// The newest damaged file set aside beside `file`, if it is newer than the kept copy: a recovery that an earlier
+/// version of the game began, and that a kill stopped before it wrote what came back, left it so.
+std::string unrecoveredSetAside(const std::string& file, const std::string& kept) {
+  const std::string newest = newestSetAside(file);
+  if (!isFile(newest)) return "";
+  if (!isFile(kept)) return newest;
+  const auto time = [](const std::string& path) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(path, error);
+    return error ? fs::file_time_type::min() : written;
+  };
+  return std::max(time(newest), time(newest + "-wal")) > time(kept) ? newest : "";
 }
 
-/// A new store with all that the damaged file still gives, and what it lacks from the kept copy.
-std::unique_ptr<SqliteStore> recover(const std::string& file, const std::string& damaged, const std::string& kept) {
-  auto store = std::make_unique<SqliteStore>(file);
-  StoreOpening opening{.damaged = true, .setAside = damaged};
+/// Replaces `file` by a store of every key that `damaged` still gives and, for the rest, of what the kept copy gives;
+/// `file` is set aside as `setAside`, if that is not empty.
+void recover(const std::string& file, const std::string& damaged, const std::string& setAside,
+             const std::string& kept) {
+  std::vector<std::pair<std::string, std::string>> note;
   Entries entries = damaged.empty() ? Entries() : salvage(damaged);
-  if (fs::exists(kept)) {
-    for (auto& [key, value] : salvage(kept)) {
-      if (entries.try_emplace(key, std::move(value)).second) opening.fromCopy.push_back(key);
-    }
+  for (const auto& [key, value] : entries) note.emplace_back(kFromFileNote, key);
+  for (auto& [key, value] : salvage(kept)) {
+    if (entries.try_emplace(key, std::move(value)).second) note.emplace_back(kFromCopyNote, key);
   }
-  for (auto& [key, value] : entries) store->set(key, std::move(value));
-  // What came back lies only in memory until it is written, so a game that cannot write it does not start.
-  if (const WriteResult result = store->flush(); !result.written) throw DatabaseError(Cause::Other, result.error);
-  store->tell(std::move(opening));
-  return store;
-}
-
-/// Puts a damaged file back where it was found, so that the next start recovers it again.
-void putBack(const std::string& damaged, const std::string& file) {
-  for (const char* end : {"", "-wal", "-shm"}) fs::remove(file + end);
-  if (fs::exists(damaged + "-wal")) fs::rename(damaged + "-wal", file + "-wal");
-  fs::rename(damaged, file);
+  if (setAside.empty() && !damaged.empty()) note.emplace_back(kAsideBeforeNote, fs::path(damaged).filename());
+  RecoveredTable table{.create = kCreateEntries,
+                       .insert = "INSERT INTO entries VALUES (?, ?, ?)",
+                       .select = "SELECT key, value, sum FROM entries ORDER BY key",
+                       .rows = {}};
+  for (const auto& [key, value] : entries) table.rows.push_back({key, value, sumOf(key, value)});
+  replaceByRecovered(file, setAside, {table}, note);
 }
 
 std::unique_ptr<Store> openOrRecover(const std::string& file) {
+  auto lock = std::make_unique<FileLock>((fs::path(folderOf(file)) / kLockFile).string());
+  if (!lock->held()) throw DatabaseError(Cause::Held, "held");
+  finishReplacement(file);
   const std::string kept = keptCopyOf(file);
+  for (const std::string& path : {file, kept}) clearSetAside(path, kSetAsideKept);
   std::string damaged;
-  try {
-    auto store = std::make_unique<SqliteStore>(file);
-    // An empty store beside a kept copy has lost its file.
-    if (!store->empty() || !fs::exists(kept)) {
-      if (!store->empty()) store->keepCopy(kept);
-      return store;
+  if (isFile(file) || !isThere(file)) {
+    try {
+      auto store = std::make_unique<SqliteStore>(file);
+      // An empty store beside a kept copy, or beside a damaged file that nothing came back from yet, lost its file.
+      damaged = store->empty() ? unrecoveredSetAside(file, kept) : "";
+      if (!store->empty() || (!isFile(kept) && damaged.empty())) {
+        if (!store->empty() && !store->opening().damaged) store->keepCopy(kept);
+        store->hold(std::move(lock));
+        return store;
+      }
+    } catch (const DatabaseError& error) {
+      if (error.cause != Cause::Damaged) throw;
+      damaged = file;
     }
-  } catch (const DatabaseError& error) {
-    if (error.cause != Cause::Damaged) throw;
-    damaged = keepAside(file);
+  } else {
+    damaged = file;  // A folder, or anything else that is not a file, in the store's place.
   }
-  try {
-    return recover(file, damaged, kept);
-  } catch (const DatabaseError&) {
-    if (!damaged.empty()) putBack(damaged, file);
-    throw;
-  }
+  recover(file, damaged, damaged == file ? setAsideName(file) : "", kept);
+  auto store = std::make_unique<SqliteStore>(file);
+  store->hold(std::move(lock));
+  return store;
 }
 
 }  // namespace
@@ -171,6 +301,8 @@ std::unique_ptr<Store> openStore(const std::string& folder) {
   } catch (const DatabaseError& error) {
     throw std::runtime_error(refusal + (error.cause == Cause::Held ? "Dollvane is already running" : error.what()));
   } catch (const fs::filesystem_error& error) {
+    throw std::runtime_error(refusal + error.code().message());
+  } catch (const std::system_error& error) {
     throw std::runtime_error(refusal + error.code().message());
   }
 }

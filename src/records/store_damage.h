@@ -8,4 +8,8 @@ namespace dollvane::records {
 /// and marks it to be told. A store found sound leaves it as it is.
 void assessDamage(GameState& game);
 
+/// Notes on the device that the player has seen what came back, so that the next start does not tell it again. Until
+/// then, every start tells it.
+void damageTold(GameState& game);
+
 }  // namespace dollvane::records

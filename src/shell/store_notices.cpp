@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "display/stage.h"
+#include "records/store_damage.h"
 #include "shell/popup.h"
 #include "shell/sound.h"
 
 namespace dollvane::shell {
 namespace {
 
-constexpr int kCharacterCount = kMainSlotCount + kStorageSlotCount;
 constexpr char kSinceLastStart[] = " when the game last started, from the copy kept then.";
 constexpr char kKeptText[] = "The damaged file is kept aside, untouched.";
 
@@ -20,18 +20,24 @@ bool nothingCameBack(const StoreDamage& damage) {
   return std::ranges::all_of(parts, [](Recovered part) { return part == Recovered::none; });
 }
 
+/// Counts the characters that the player has, not the blank slots; a slot that could not be read counts as one.
 std::string countText(const StoreDamage& damage) {
-  if (damage.characters == kCharacterCount) return "All " + std::to_string(kCharacterCount) + " characters came back";
+  const int all = damage.characters + damage.charactersLost;
+  if (damage.charactersLost == 0) return "All " + std::to_string(all) + " characters came back";
   if (damage.characters == 0) return "No character could be read";
-  return std::to_string(damage.characters) + " of " + std::to_string(kCharacterCount) + " characters came back";
+  return std::to_string(damage.characters) + " of " + std::to_string(all) + " characters came back";
 }
 
 /// What became of the characters beyond their count: which are older, and which start afresh.
 std::string charactersText(const StoreDamage& damage) {
   const int older = damage.charactersFromCopy;
-  const int lost = kCharacterCount - damage.characters;
-  if (older == kCharacterCount) return "All of them are as they were" + std::string(kSinceLastStart);
-  if (lost == kCharacterCount) return "Every character starts afresh. Here is what else came back, and from where.";
+  const int lost = damage.charactersLost;
+  if (older > 0 && older == damage.characters && lost == 0) {
+    return "All of them are as they were" + std::string(kSinceLastStart);
+  }
+  if (damage.characterRecords == Recovered::none) {
+    return "Every character starts afresh. Here is what else came back, and from where.";
+  }
   std::string text;
   if (older > 0) {
     text = (older == 1 ? "One of them is as it was" : std::to_string(older) + " of them are as they were") +
@@ -91,6 +97,7 @@ void tellDamage(GameState& game) {
   }
   sheet["okbt"].onPress([&game, &dialog] {
     playsfx(game);
+    records::damageTold(game);
     dialog.gotoAndStop(kPopupClosed);
   });
 }

@@ -196,8 +196,10 @@ TEST_F(SaveStore, ADamagedStoreLoadsWhatCameBackAndSaysWhat) {
   EXPECT_EQ(damage.untold, Flag::on);
   EXPECT_EQ(third.game.records.slotstring[15], "older");
   EXPECT_EQ(third.game.account.gems, 50);
-  EXPECT_EQ(damage.characters, 316);
-  EXPECT_EQ(damage.charactersFromCopy, 10);
+  // The sixteen characters of a new game and the one made in slot 15; the copy gave it back as it was.
+  EXPECT_EQ(damage.characters, 17);
+  EXPECT_EQ(damage.charactersFromCopy, 1);
+  EXPECT_EQ(damage.charactersLost, 0);
   EXPECT_EQ(damage.characterRecords, Recovered::fromCopy);
   EXPECT_EQ(damage.account, Recovered::whole);
   EXPECT_EQ(damage.poses, Recovered::whole);
@@ -222,8 +224,9 @@ TEST_F(SaveStore, WhatNeitherTheFileNorTheCopyGivesIsToldLost) {
   EXPECT_EQ(damage.untold, Flag::on);
   EXPECT_EQ(damage.poses, Recovered::lost);
   EXPECT_EQ(damage.characterRecords, Recovered::lost);
-  EXPECT_EQ(damage.characters, 306);
+  EXPECT_EQ(damage.characters, 16);
   EXPECT_EQ(damage.charactersFromCopy, 0);
+  EXPECT_EQ(damage.charactersLost, 10);
   EXPECT_EQ(second.game.account.firsttime, SavedGame::marked);
 }
 

@@ -41,24 +41,23 @@ TEST(StoreNotices, ADamagedSaveIsToldOnceOverTheTitleAndTheGameGoesOn) {
          pages.zero(pages.overflowHolding("Dollvane Blank Template"));
          pages.save();
        },
-       expectOnSheet(":frame", "1") + expectOnSheet("countx:text", "All 316 characters came back") +
+       expectOnSheet(":frame", "1") + expectOnSheet("countx:text", "All 16 characters came back") +
            expectOnSheet("charsstate:frame", "2") + expectOnSheet("posesstate:frame", "1"),
        "settle\nexpect mapx 4\n"},
       {"a file that is gone", [](const std::string& file) { std::filesystem::remove(file); },
-       expectOnSheet(":frame", "2") + expectOnSheet("countx:text", "All 316 characters came back") +
+       expectOnSheet(":frame", "2") + expectOnSheet("countx:text", "All 16 characters came back") +
            expectOnSheet("copyx:text",
                          "All of them are as they were when the game last started, from the copy kept then.") +
            expectOnSheet("charsstate:frame", "2"),
        "settle\nexpect mapx 4\n"},
-      {"a zeroed first page and the copy kept from the start before",
-       [](const std::string& file) { zeroFirstPage(file); },
-       expectOnSheet(":frame", "1") + expectOnSheet("countx:text", "All 316 characters came back") +
-           expectOnSheet("historystate:frame", "2"),
+      {"a zeroed first page, which the rows do not need", [](const std::string& file) { zeroFirstPage(file); },
+       expectOnSheet(":frame", "1") + expectOnSheet("countx:text", "All 16 characters came back") +
+           expectOnSheet("copyx:text", "Everything could still be read.") + expectOnSheet("historystate:frame", "1"),
        "settle\nexpect mapx 4\n"},
       // Nothing at all comes back: the dialog says so, and the game begins as on its first start.
-      {"a zeroed first page and no copy",
+      {"a file of other bytes and no copy",
        [](const std::string& file) {
-         zeroFirstPage(file);
+         tests::writeFile(file, std::string(64 * 1024, 'x'));
          std::filesystem::remove(platform::keptCopyOf(file));
        },
        expectOnSheet(":frame", "3") +
@@ -107,25 +106,29 @@ TEST_F(DamageTold, SaysWhatBecameOfTheCharactersAndOfEachKind) {
     const char* copy;
     Recovered characters;
   } cases[] = {
-      {{.characters = 316, .charactersFromCopy = 1, .characterRecords = fromCopy},
-       "All 316 characters came back",
+      {{.characters = 8, .charactersFromCopy = 1, .characterRecords = fromCopy},
+       "All 8 characters came back",
        "One of them is as it was when the game last started, from the copy kept then.",
        fromCopy},
-      {{.characters = 300, .charactersFromCopy = 12, .characterRecords = lost},
-       "300 of 316 characters came back",
-       "12 of them are as they were when the game last started, from the copy kept then. The other 16 could not be "
+      {{.characters = 8, .charactersFromCopy = 8, .characterRecords = fromCopy},
+       "All 8 characters came back",
+       "All of them are as they were when the game last started, from the copy kept then.",
+       fromCopy},
+      {{.characters = 30, .charactersFromCopy = 12, .charactersLost = 10, .characterRecords = lost},
+       "30 of 40 characters came back",
+       "12 of them are as they were when the game last started, from the copy kept then. The other 10 could not be "
        "read and start afresh.",
        lost},
-      {{.characters = 315, .characterRecords = lost, .studio = none},
-       "315 of 316 characters came back",
+      {{.characters = 15, .charactersLost = 1, .characterRecords = lost, .studio = none},
+       "15 of 16 characters came back",
        "The other one could not be read and starts afresh.",
        lost},
-      {{.characters = 0, .characterRecords = none, .poses = fromCopy},
+      {{.characters = 0, .charactersLost = 316, .characterRecords = none, .poses = fromCopy},
        "No character could be read",
        "Every character starts afresh. Here is what else came back, and from where.",
        none},
-      {{.characters = 316, .studio = none},
-       "All 316 characters came back",
+      {{.characters = 16, .studio = none},
+       "All 16 characters came back",
        "Here is what else came back, and from where.",
        whole},
   };

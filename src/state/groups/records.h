@@ -36,9 +36,11 @@ enum class Recovered { whole = 1, fromCopy = 2, lost = 3, none = 4 };  ///< `los
 struct StoreDamage {
   Flag untold = Flag::off;
   Flag fileSetAside = Flag::off;  ///< The damaged file was kept aside; otherwise it was missing.
-  /// Of the main and storage slots: those that came back at all, and those among them from the kept copy.
+  /// The characters that came back, blank slots not counted, and those among them from the kept copy.
   int characters = 0;
   int charactersFromCopy = 0;
+  /// The slots that could not be read, whatever they held.
+  int charactersLost = 0;
   Recovered characterRecords = Recovered::whole;
   Recovered poses = Recovered::whole;
   Recovered colours = Recovered::whole;
