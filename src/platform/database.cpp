@@ -86,6 +86,12 @@ void Database::tidyOnClose(bool tidy) {
   check(sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidy ? 0 : 1, nullptr));
 }
 
+void Database::checkSound() {
+  run("PRAGMA integrity_check(1)", {}, [](Row row) {
+    if (row[0] != "ok") throw DatabaseError(DatabaseError::Cause::Damaged, std::string(row[0]));
+  });
+}
+
 void Database::copyTo(const std::string& file) {
   Database copy(file);
   sqlite3_backup* backup = sqlite3_backup_init(copy.connection_.get(), "main", connection_.get(), "main");

@@ -39,6 +39,8 @@ class Database {
   /// Lets closing fold the write-ahead log into the file, or not. Until then closing changes neither, as they may be
   /// damaged.
   void tidyOnClose(bool tidy = true);
+  /// Throws a DatabaseError of the cause `Damaged` unless the file passes SQLite's own check.
+  void checkSound();
   /// Copies the whole database, as this connection sees it, into a new self-contained `file`.
   void copyTo(const std::string& file);
 

@@ -64,9 +64,7 @@ std::optional<std::string> finishedSetAside(const std::string& recovered) {
   std::optional<std::string> setAside;
   try {
     Database database(recovered);
-    database.run("PRAGMA integrity_check(1)", {}, [](Database::Row row) {
-      if (row[0] != "ok") throw DatabaseError(DatabaseError::Cause::Damaged, std::string(row[0]));
-    });
+    database.checkSound();
     database.run("SELECT text FROM recovery WHERE kind = CAST(? AS INTEGER)", {kSetAsideNote},
                  [&](Database::Row row) { setAside = row[0]; });
   } catch (const DatabaseError&) {
@@ -168,6 +166,20 @@ void finishReplacement(const std::string& file) {
   if (!isThere(recovered) && !isThere(recovered + "-journal")) return;
   if (const std::optional<std::string> setAside = finishedSetAside(recovered)) return putInPlace(file, *setAside);
   removeWithLog(recovered);
+}
+
+void keepCopy(Database& database, const std::string& kept) {
+  const std::string fresh = kept + ".new";
+  try {
+    if (isThere(kept) && !isFile(kept)) fs::rename(kept, setAsideName(kept));
+    fs::remove_all(fresh);
+    database.copyTo(fresh);
+    fs::rename(fresh, kept);
+    syncFolder(folderOf(kept));
+  } catch (const std::exception&) {
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+  }
 }
 
 void syncFolder(const std::string& folder) {

@@ -50,6 +50,10 @@ void replaceByRecovered(const std::string& file, const std::string& setAside, co
 /// all.
 void finishReplacement(const std::string& file);
 
+/// Replaces the copy `kept` by `database` as it is on the device, setting aside anything but a file in its place; on
+/// failure the old copy stays.
+void keepCopy(Database& database, const std::string& kept);
+
 /// Makes a rename or a new file in `folder` last through a crash of the system.
 void syncFolder(const std::string& folder);
 

@@ -100,18 +100,7 @@ class SqliteStore final : public Store {
   /// Replaces the kept copy by this store as it is on the device, unless the copy holds a key that this store lacks;
   /// on failure the old copy stays.
   void keepCopy(const std::string& kept) {
-    if (!holdsAllOf(kept)) return;
-    const std::string fresh = kept + ".new";
-    try {
-      if (isThere(kept) && !isFile(kept)) fs::rename(kept, setAsideName(kept));
-      fs::remove_all(fresh);
-      database_->copyTo(fresh);
-      fs::rename(fresh, kept);
-      syncFolder(folderOf(kept));
-    } catch (const std::exception&) {
-      std::error_code ignored;
-      fs::remove(fresh, ignored);
-    }
+    if (holdsAllOf(kept)) platform::keepCopy(*database_, kept);
   }
 
  private:
@@ -121,9 +110,7 @@ class SqliteStore final : public Store {
     // The lock is taken by the first statement that touches the file, and kept until it is closed. Nothing is written
     // before the check, so that a damaged file is set aside as it was found.
     database.run("PRAGMA locking_mode = EXCLUSIVE");
-    database.run("PRAGMA integrity_check(1)", {}, [](Database::Row row) {
-      if (row[0] != "ok") throw DatabaseError(Cause::Damaged, std::string(row[0]));
-    });
+    database.checkSound();
     database.run("PRAGMA journal_mode = WAL");
     database.run("PRAGMA synchronous = FULL");
     database.transact([&] {

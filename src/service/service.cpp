@@ -55,6 +55,11 @@ Reply Service::answer(const Request& request) {
   try {
     return route(request);
   } catch (const std::exception& error) {
+    // Damage found while running is recovered from when the next request opens the uploads again.
+    if (const auto* damage = dynamic_cast<const platform::DatabaseError*>(&error);
+        damage && damage->cause == platform::DatabaseError::Cause::Damaged) {
+      uploads_.reset();
+    }
     Reply reply = refusal(Status::failed, "the service cannot do that now");
     reply.fault = error.what();
     return reply;

@@ -8,7 +8,9 @@
 
 namespace dollvane::service {
 
-/// The uploaded characters by id, in the file service.db of a folder, which is made if need be. Failures throw.
+/// The uploaded characters by id, in the file service.db of a folder, which is made if need be. The file is checked
+/// when it is opened: a sound one is copied to service.kept.db, and a damaged one is set aside as
+/// service.db.damaged-N and replaced by every upload that it and the copy still give. Failures throw.
 class Uploads {
  public:
   explicit Uploads(const std::string& folder);

@@ -12,6 +12,7 @@
 #include "state/text.h"
 #include "support/fetch.h"
 #include "support/files.h"
+#include "support/store_pages.h"
 
 namespace dollvane::service {
 namespace {
@@ -70,13 +71,50 @@ TEST_F(WebService, KeepsTheFirstUploadUnderAnIdForGood) {
   EXPECT_EQ(later.answer(download("000001E0")).status, Status::notFound) << "an id is no number";
 }
 
-TEST_F(WebService, ReportsDamagedDataAsItsOwnFailureAndStillServesTheFeed) {
-  tests::writeFile(folder.path() + "/service.db", std::string(4096, 'x'));
-  EXPECT_EQ(service.answer(upload("ABCD1234", codeOf(""))).status, Status::failed);
-  EXPECT_EQ(service.answer({.path = "/feed"}).status, Status::ok);
+// Uploads 1 to 20 are in the copy kept at the second start, 21 to 24 only in the file. The leaf that holds upload 22
+// is zeroed: what was on it comes back from the copy where the copy has it.
+TEST_F(WebService, ADamagedStoreIsRecoveredFromItsPagesAndItsCopyAndAnswersWhatItHolds) {
+  const auto id = [](int number) {
+    std::string text = std::to_string(number);
+    return std::string(8 - text.size(), 'A') + text;
+  };
+  const auto code = [&](int number) { return codeOf(id(number) + std::string(6000, 'a' + number % 26)); };
+  const auto uploadUpTo = [&](int from, int to) {
+    Service service(platform::artFolder(), folder.path());
+    for (int number = from; number <= to; ++number) {
+      ASSERT_EQ(service.answer(upload(id(number), code(number))).status, Status::ok);
+    }
+  };
+  uploadUpTo(1, 20);
+  uploadUpTo(21, 24);
+  const std::string file = folder.path() + "/service.db";
+  tests::StorePages pages(file);
+  int leaf = 0;
+  while (pages.page(pages.ofKind(tests::StorePages::tableLeaf, leaf)).find(id(22)) == std::string::npos) ++leaf;
+  const std::string lost = pages.page(pages.ofKind(tests::StorePages::tableLeaf, leaf));
+  pages.zero(pages.ofKind(tests::StorePages::tableLeaf, leaf));
+  pages.save();
 
-  std::filesystem::remove(folder.path() + "/service.db");
-  EXPECT_EQ(service.answer(upload("ABCD1234", codeOf(""))).status, Status::ok);
+  Service recovered(platform::artFolder(), folder.path());
+  for (int number = 1; number <= 24; ++number) {
+    const Reply reply = recovered.answer(download(id(number)));
+    if (number > 20 && lost.find(id(number)) != std::string::npos) {
+      EXPECT_EQ(reply.status, Status::notFound);
+    } else {
+      ASSERT_EQ(reply.status, Status::ok) << number;
+      EXPECT_EQ(Json::parse(reply.body)["code"], code(number)) << number;
+    }
+  }
+  EXPECT_EQ(recovered.answer(upload(id(22), code(22))).status, Status::ok);
+  EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
+
+  // Nothing to read at all, and no copy: the service starts empty and takes uploads.
+  tests::writeFile(file, std::string(8192, 'x'));
+  std::filesystem::remove(folder.path() + "/service.kept.db");
+  Service afresh(platform::artFolder(), folder.path());
+  EXPECT_EQ(afresh.answer(download(id(1))).status, Status::notFound);
+  EXPECT_EQ(afresh.answer(upload(id(1), code(1))).status, Status::ok);
+  EXPECT_EQ(afresh.answer({.path = "/feed"}).status, Status::ok);
 }
 
 TEST_F(WebService, CarriesTheLongestCodeOverHttpByteForByte) {
