@@ -258,7 +258,7 @@ std::unique_ptr<Store> openOrRecover(const std::string& file) {
       // An empty store beside a kept copy, or beside a damaged file that nothing came back from yet, lost its file.
       damaged = store->empty() ? unrecoveredSetAside(file, kept) : "";
       if (!store->empty() || (!isFile(kept) && damaged.empty())) {
-        if (!store->empty() && !store->opening().damaged) store->keepCopy(kept);
+        if (!store->empty()) store->keepCopy(kept);
         store->hold(std::move(lock));
         return store;
       }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/database.h"
 #include "platform/folders.h"
 #include "platform/sqlite_store.h"
 #include "support/files.h"
@@ -141,13 +142,15 @@ TEST_F(StoreTest, AStoreThatIsHeldOrOutOfReachIsAClearError) {
   EXPECT_THAT([&] { openStore(file + "/below"); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
 }
 
-TEST_F(StoreTest, EachDamagedFileIsKeptAsideUntouched) {
+TEST_F(StoreTest, EachDamagedFileIsKeptAsideUntouchedTheNewestThree) {
   ASSERT_TRUE(writeGeneration(*open(), 1));
   const std::string whole = readFile(file);
   const std::string damaged[] = {
       "This is not a saved game at all.",
       whole.substr(0, whole.size() / 2),
       std::string(whole).replace(4096, 8192, 8192, '\x55'),
+      std::string(whole).replace(0, 100, 100, '\0'),
+      whole.substr(0, 4096 * 3 + 100),
   };
   for (const std::string& bytes : damaged) {
     writeFile(file, bytes);
@@ -155,9 +158,82 @@ TEST_F(StoreTest, EachDamagedFileIsKeptAsideUntouched) {
     EXPECT_TRUE(store->opening().damaged);
     EXPECT_TRUE(writeGeneration(*store, 2));
   }
-  int number = 0;
-  for (const std::string& bytes : damaged) {
-    EXPECT_TRUE(readFile(file + ".damaged-" + std::to_string(++number)) == bytes) << number;
+  open();
+  for (int number = 1; number <= 5; ++number) {
+    const std::string aside = file + ".damaged-" + std::to_string(number);
+    EXPECT_EQ(std::filesystem::exists(aside), number > 2) << number;
+    if (number > 2) {
+      EXPECT_TRUE(readFile(aside) == damaged[number - 1]) << number;
+    }
+  }
+}
+
+/// One state in which a kill can leave a recovery of the store of generation 2 whose page of key 3 is zeroed.
+struct TornState {
+  const char* state;
+  std::function<void(const std::string& file, const std::string& recovered)> leave;
+};
+
+// Each torn state must end as an untorn recovery does, and be told until the player has been told.
+TEST_F(StoreTest, ARecoveryThatAKillStoppedIsFinishedAtTheNextStartAndTold) {
+  const auto setAside = [](const std::string& from) { std::filesystem::rename(from, from + ".damaged-1"); };
+  const TornState states[] = {
+      {"the damaged file set aside and nothing written", [&](const std::string& at, auto&) { setAside(at); }},
+      {"the damaged file set aside and an empty store made",
+       [&](const std::string& at, auto&) {
+         setAside(at);
+         openStore(std::filesystem::path(at).parent_path());
+       }},
+      {"what came back written beside the damaged file",
+       [](const std::string& at, const std::string& recovered) { writeFile(at + ".recovered", recovered); }},
+      {"that, and the damaged file given its second name",
+       [](const std::string& at, const std::string& recovered) {
+         writeFile(at + ".recovered", recovered);
+         std::filesystem::create_hard_link(at, at + ".damaged-1");
+       }},
+      {"what came back in place, and the player not told",
+       [](const std::string& at, auto&) { openStore(std::filesystem::path(at).parent_path()); }},
+      {"what came back cut short as it was written",
+       [](const std::string& at, const std::string& recovered) {
+         writeFile(at + ".recovered", recovered.substr(0, recovered.size() / 2));
+         writeFile(at + ".recovered-journal", std::string(512, '\0'));
+       }},
+  };
+  const auto damagedStore = [&](const std::string& folder) {
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(writeDistinct(*openStore(folder), 1));
+    ASSERT_TRUE(writeDistinct(*openStore(folder), 2));  // This opening keeps generation 1.
+    tests::StorePages pages(folder + "/" + kStoreFile);
+    pages.zero(pages.overflowHolding(marker(2, 3) + marker(2, 3)));
+    pages.save();
+  };
+  // What a recovery writes before it moves anything, taken from one that ran whole elsewhere.
+  const TemporaryFolder elsewhere;
+  damagedStore(elsewhere.path());
+  openStore(elsewhere.path());
+  Database(elsewhere.path() + "/" + kStoreFile).run("PRAGMA journal_mode = DELETE");
+  const std::string recovered = readFile(elsewhere.path() + "/" + kStoreFile);
+
+  for (const auto& [state, leave] : states) {
+    damagedStore(folder.path());
+    const std::string damaged = readFile(file);
+    leave(file, recovered);
+    {
+      const auto store = open();
+      EXPECT_TRUE(store->opening().damaged) << state;
+      EXPECT_EQ(store->opening().setAside, file + ".damaged-1") << state;
+      EXPECT_THAT(store->opening().fromCopy, testing::ElementsAre("3")) << state;
+      for (int key = 0; key < kKeys; ++key) {
+        EXPECT_THAT(store->get(std::to_string(key)).value_or(""), testing::StartsWith(key == 3 ? "1g1k3." : "2g2k"))
+            << state << ", key " << key;
+      }
+      EXPECT_TRUE(readFile(file + ".damaged-1") == damaged) << state;
+      EXPECT_FALSE(std::filesystem::exists(file + ".recovered")) << state;
+      EXPECT_FALSE(std::filesystem::exists(file + ".damaged-2")) << state;
+    }
+    EXPECT_TRUE(open()->opening().damaged) << state << ": told before the player was";
+    EXPECT_TRUE(open()->told().written) << state;
+    EXPECT_FALSE(open()->opening().damaged) << state;
   }
 }
 
@@ -310,6 +386,176 @@ TEST_F(StoreTest, AProcessKilledWhileWritingLeavesTheOldKeysOrTheNew) {
     const std::string first = store->get("0").value();
     EXPECT_THAT(std::stoi(first), testing::AnyOf(confirmed, confirmed + 1));
     for (int key = 1; key < kKeys; ++key) ASSERT_TRUE(store->get(std::to_string(key)) == first) << "a mix";
+  }
+}
+
+// A key comes back from the file where all its pages are within what is left of it, from the copy where the file
+// lost it, and not at all only where both lost it.
+TEST_F(StoreTest, AStoreAndItsCopyCutShortOrHeadlessGiveEveryKeyThatLiesWholeOnTheirPages) {
+  const auto pagesOf = [](const std::string& bytes, const std::string& text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t page = 0; page < bytes.size(); page += 4096) {
+      if (bytes.substr(page, 4096).find(text) != std::string::npos) ends.push_back(page + 4096);
+    }
+    return ends;
+  };
+  const auto whole = [&](const std::string& bytes, std::size_t left, const std::string& text) {
+    const auto ends = pagesOf(bytes, text);
+    return !ends.empty() && std::ranges::all_of(ends, [&](std::size_t end) { return end <= left; });
+  };
+  const struct {
+    const char* damage;
+    double storeLeft;
+    double copyLeft;
+    int zeroedFirstPages;
+  } cases[] = {
+      {"the store cut to nothing, the copy to 90 %", 0, 0.9, 0},
+      {"the store cut to 1 %", 0.01, 1, 0},
+      {"the store cut to 37 %, the copy to 61 %", 0.37, 0.61, 0},
+      {"the store cut to 94 %", 0.94, 1, 0},
+      {"both cut to 50 % and headless", 0.5, 0.5, 1},
+      {"both without their first three pages", 1, 1, 3},
+  };
+  for (const auto& [damage, storeLeft, copyLeft, zeroed] : cases) {
+    std::filesystem::remove_all(folder.path());
+    ASSERT_TRUE(writeDistinct(*open(), 1));
+    ASSERT_TRUE(writeDistinct(*open(), 2));  // This opening keeps generation 1.
+    const std::string kept = keptCopyOf(file);
+    std::string bytes[] = {readFile(file), readFile(kept)};
+    const std::size_t left[] = {static_cast<std::size_t>(bytes[0].size() * storeLeft),
+                                static_cast<std::size_t>(bytes[1].size() * copyLeft)};
+    for (int which = 0; which < 2; ++which) {
+      std::string cut = bytes[which].substr(0, left[which]);
+      const std::size_t headless = std::min(cut.size(), std::size_t{4096} * zeroed);
+      cut.replace(0, headless, headless, '\0');
+      writeFile(which == 0 ? file : kept, cut);
+    }
+
+    const auto store = open();
+    EXPECT_TRUE(store->opening().damaged) << damage;
+    for (int key = 0; key < kKeys; ++key) {
+      const std::string found = store->get(std::to_string(key)).value_or("(lost)");
+      const auto lies = [&](int which, int generation) {
+        const std::string text = marker(generation, key);
+        return whole(bytes[which], left[which], text) && pagesOf(bytes[which], text)[0] > std::size_t{4096} * zeroed;
+      };
+      const bool inFile = lies(0, 2);
+      const bool inCopy = lies(1, 1);
+      const std::string expected = inFile ? "2g2k" : inCopy ? "1g1k" : "(lost)";
+      EXPECT_THAT(found, testing::StartsWith(expected)) << damage << ", key " << key;
+    }
+    EXPECT_TRUE(writeDistinct(*store, 3)) << damage;
+  }
+}
+
+TEST_F(StoreTest, AFolderInThePlaceOfTheStoreOrOfItsCopyIsDamageLikeAnyOther) {
+  ASSERT_TRUE(writeDistinct(*open(), 1));
+  ASSERT_TRUE(writeDistinct(*open(), 2));  // This opening keeps generation 1.
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file + "/inside");
+  {
+    const auto store = open();
+    EXPECT_TRUE(store->opening().damaged);
+    EXPECT_EQ(store->opening().setAside, file + ".damaged-1");
+    EXPECT_EQ(store->opening().fromCopy.size(), std::size_t{kKeys});
+    EXPECT_TRUE(store->get("5")->starts_with("1g1k5."));
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".damaged-1/inside"));
+  }
+  const std::string kept = keptCopyOf(file);
+  std::filesystem::remove(kept);
+  std::filesystem::create_directories(kept + "/inside");
+  ASSERT_TRUE(writeDistinct(*open(), 3));
+  open();  // Keeps generation 3 in the copy's place.
+  EXPECT_TRUE(std::filesystem::is_directory(kept + ".damaged-1/inside"));
+  std::filesystem::remove(file);
+  EXPECT_TRUE(open()->get("5")->starts_with("3g3k5."));
+}
+
+TEST_F(StoreTest, AStoreWhoseFolderIsRemovedWhileItIsOpenIsWrittenAgainWhole) {
+  auto store = open();
+  ASSERT_TRUE(writeDistinct(*store, 1));
+  std::filesystem::remove_all(folder.path());
+  store->set("gems", "5");
+  EXPECT_TRUE(store->flush().written);
+  store.reset();
+  store = open();
+  EXPECT_FALSE(store->opening().damaged);
+  EXPECT_EQ(store->get("gems"), "5");
+  EXPECT_TRUE(store->get("11")->starts_with("1g1k11."));
+
+  // Replaced while open: what took its place is set aside, and the store written again.
+  const std::string other = folder.path() + "/other";
+  writeFile(other, "someone else's file");
+  std::filesystem::rename(other, file);
+  store->set("gems", "6");
+  EXPECT_TRUE(store->flush().written);
+  EXPECT_EQ(readFile(file + ".damaged-1"), "someone else's file");
+
+  // Where the folder cannot be made again, the write is refused and its keys stay for the next.
+  std::filesystem::remove_all(folder.path());
+  writeFile(folder.path(), "a file where the folder was");
+  store->set("gems", "7");
+  const WriteResult refused = store->flush();
+  EXPECT_FALSE(refused.written);
+  EXPECT_NE(refused.error, "");
+  std::filesystem::remove(folder.path());
+  EXPECT_TRUE(store->flush().written);
+  store.reset();
+  store = open();
+  EXPECT_EQ(store->get("gems"), "7");
+  EXPECT_TRUE(store->get("11")->starts_with("1g1k11."));
+}
+
+// Two games started at once on a damaged store: one recovers it, and the other says that the game is running.
+TEST_F(StoreTest, OfTwoGamesStartedTogetherOneOpensTheStoreAndTheOtherIsToldItIsRunning) {
+  for (int round = 0; round < 12; ++round) {
+    std::filesystem::remove_all(folder.path());
+    ASSERT_TRUE(writeDistinct(*open(), 1));
+    ASSERT_TRUE(writeDistinct(*open(), 2));
+    tests::StorePages pages(file);
+    pages.zero(pages.overflowHolding(marker(2, 3) + marker(2, 3)));
+    pages.save();
+    int go[2];
+    int answers[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    pid_t games[2];
+    for (pid_t& game : games) {
+      game = fork();
+      ASSERT_GE(game, 0);
+      if (game == 0) {
+        close(go[1]);
+        char start = 0;
+        if (read(go[0], &start, 1) != 1) _exit(1);
+        std::string answer = "opened";
+        try {
+          const auto store = open();
+          usleep(20'000);
+        } catch (const std::exception& error) {
+          answer = error.what();
+        }
+        answer.resize(200, ' ');
+        _exit(write(answers[1], answer.data(), answer.size()) == 200 ? 0 : 1);
+      }
+    }
+    close(go[0]);
+    close(answers[1]);
+    ASSERT_EQ(write(go[1], "gg", 2), 2);
+    close(go[1]);
+    int opened = 0;
+    for (int game = 0; game < 2; ++game) {
+      std::string answer(200, ' ');
+      ASSERT_EQ(read(answers[0], answer.data(), answer.size()), 200);
+      if (answer.starts_with("opened")) {
+        ++opened;
+      } else {
+        EXPECT_THAT(answer, HasSubstr("already running")) << round;
+      }
+    }
+    close(answers[0]);
+    for (const pid_t game : games) waitpid(game, nullptr, 0);
+    EXPECT_GE(opened, 1) << round;
+    EXPECT_TRUE(open()->get("11")->starts_with("2g2k11.")) << round;
   }
 }
 
