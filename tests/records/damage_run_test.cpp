@@ -1,9 +1,15 @@
-// Measures, on a store of 316 different characters, what starts after random damage keep. Slow, and so left out of the
-// default run:
+// Measures, on a store of 316 different characters, what starts after random damage keep. The long runs are slow, and
+// so left out of the default run:
 //
 //     build/dollvane-tests --gtest_also_run_disabled_tests --gtest_filter='DamageRun.*'
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -15,8 +21,11 @@
 #include "records/save_store.h"
 #include "records/seeding.h"
 #include "records/started_game.h"
+#include "records/store_damage.h"
+#include "records/store_layout.h"
 #include "support/files.h"
 #include "support/small_disk.h"
+#include "support/store_pages.h"
 
 namespace dollvane::records {
 namespace {
@@ -107,9 +116,133 @@ class DamageRun : public testing::Test {
               << "\n";
   }
 
+  /// The character keys of the store as a start finds it, before it writes anything.
+  std::map<std::string, std::string> characterKeys(const std::string& folder) {
+    Start start(folder, stage);
+    std::map<std::string, std::string> keys;
+    for (const StoreGroup group : {StoreGroup::mainSlots, StoreGroup::storageSlots}) {
+      for (const StoreKey& key : storeKeys(start.game, group))
+        keys[key.name] = start.device.store().get(key.name).value_or("");
+    }
+    start.leaving = Start::Leaving::asIs;
+    return keys;
+  }
+
+  struct KillTally {
+    int starts = 0;
+    int lostAny = 0;  ///< Starts after a kill that hold less than a recovery that ran whole gives.
+    int untold = 0;   ///< Starts after a kill that came before the dialog was closed, that did not tell the damage.
+  };
+
+  /// Each start renames a character and leaves; then a page of the store is zeroed, and a start on it, which closes
+  /// the dialog as soon as it is shown, is killed after `delay` microseconds. The start after it is checked against a
+  /// start on a copy of the damaged folder that is not killed.
+  KillTally killRun(int starts, const std::function<useconds_t(int start, std::mt19937&)>& delay) {
+    constexpr std::size_t kPage = 4096;
+    const platform::TemporaryFolder folder;
+    const std::string file = folder.path() + "/" + platform::kStoreFile;
+    {
+      Start first(folder.path(), stage);
+      for (int number = 1; number <= kCharacters; ++number) {
+        character(first.game, number) = named(character(first.game, number), "Doll " + std::to_string(number));
+      }
+      saveAll(first.game);
+    }
+    std::mt19937 random(29);
+    KillTally tally;
+    std::map<std::string, std::string> expected;
+    bool toldInTheKilledStart = false;
+    for (int start = 0; start <= starts; ++start) {
+      {
+        Start game(folder.path(), stage);
+        if (start > 0) {
+          ++tally.starts;
+          const bool told = game.game.records.damage.untold == Flag::on;
+          if (!told && !toldInTheKilledStart) ++tally.untold;
+          for (const auto& [key, value] : expected) {
+            if (game.device.store().get(key).value_or("") != value) {
+              ++tally.lostAny;
+              break;
+            }
+          }
+          if (told) damageTold(game.game);
+        }
+        std::string& record = character(game.game, 1 + start % kCharacters);
+        record = named(record, "Doll " + std::to_string(1 + start % kCharacters) + " v" + std::to_string(start));
+        saveSlots(game.game);
+      }
+      if (start == starts) break;
+      std::string bytes = tests::readFile(file);
+      const std::size_t page = std::uniform_int_distribution<std::size_t>(1, bytes.size() / kPage - 1)(random);
+      bytes.replace(page * kPage, kPage, kPage, '\0');
+      tests::writeFile(file, bytes);
+
+      const platform::TemporaryFolder whole;
+      std::filesystem::copy(
+          folder.path(), whole.path(),
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+      expected = characterKeys(whole.path());
+
+      int reports[2];
+      if (pipe(reports) != 0) throw std::runtime_error("no pipe");
+      const pid_t killed = fork();
+      if (killed == 0) {
+        {
+          Start game(folder.path(), stage);
+          const char closing = 'c';
+          if (game.game.records.damage.untold == Flag::on && write(reports[1], &closing, 1) == 1) damageTold(game.game);
+        }
+        _exit(0);
+      }
+      close(reports[1]);
+      usleep(delay(start, random));
+      kill(killed, SIGKILL);
+      waitpid(killed, nullptr, 0);
+      char closing = 0;
+      toldInTheKilledStart = read(reports[0], &closing, 1) == 1;
+      close(reports[0]);
+    }
+    return tally;
+  }
+
+  /// How long a damaged start takes here, so that kills can be spread over all of it.
+  useconds_t damagedStartTime() {
+    const platform::TemporaryFolder folder;
+    {
+      Start first(folder.path(), stage);
+      saveAll(first.game);
+    }
+    { const Start keepingACopy(folder.path(), stage); }
+    tests::StorePages pages(folder.path() + "/" + platform::kStoreFile);
+    pages.zero(pages.ofKind(tests::StorePages::tableLeaf));
+    pages.save();
+    const auto begun = std::chrono::steady_clock::now();
+    { const Start damaged(folder.path(), stage); }
+    return static_cast<useconds_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun).count());
+  }
+
   display::ArtLibrary art{platform::artFolder()};
   display::Stage stage{art};
 };
+
+// Kills spread evenly over a damaged start, from before it opens the store to after it has told the player.
+TEST_F(DamageRun, AKillAtAnyMomentOfADamagedStartLosesNothingOfTheStartBeforeAndTheDamageIsTold) {
+  const useconds_t span = damagedStartTime() * 5 / 4;
+  const KillTally tally = killRun(12, [span](int start, std::mt19937&) { return span * start / 11; });
+  EXPECT_EQ(tally.lostAny, 0);
+  EXPECT_EQ(tally.untold, 0);
+}
+
+TEST_F(DamageRun, DISABLED_KillsAtRandomMomentsOfDamagedStarts) {
+  const useconds_t span = damagedStartTime() * 5 / 4;
+  const KillTally tally = killRun(
+      200, [span](int, std::mt19937& random) { return std::uniform_int_distribution<useconds_t>(0, span)(random); });
+  std::cout << "200 damaged starts killed within " << span / 1000 << " ms: starts after them " << tally.starts
+            << ", that lost anything of the start before " << tally.lostAny << ", that did not tell the damage "
+            << tally.untold << "\n";
+  EXPECT_EQ(tally.lostAny + tally.untold, 0);
+}
 
 TEST_F(DamageRun, DISABLED_ZeroedPagesAndFlippedBytes) {
   constexpr std::size_t kPage = 4096;
