@@ -185,8 +185,10 @@ std::set<std::uint32_t> freePages(const Pages& pages) {
   return free;
 }
 
-/// A cell's whole payload, from its page and its chain of overflow pages; none if a page of it is missing.
-std::optional<std::string> payloadOf(const Pages& pages, Bytes leaf, std::size_t at, std::uint64_t size) {
+/// A cell's whole payload, from its page and its chain of overflow pages; none if a page of it is missing. `lastPage`
+/// becomes the highest page of the chain.
+std::optional<std::string> payloadOf(const Pages& pages, Bytes leaf, std::size_t at, std::uint64_t size,
+                                     std::uint32_t& lastPage) {
   const std::uint64_t usable = pages.usable();
   const std::uint64_t most = usable - 35;
   std::uint64_t local = size;
@@ -203,6 +205,7 @@ std::optional<std::string> payloadOf(const Pages& pages, Bytes leaf, std::size_t
     const Bytes page = pages.page(next);
     if (page.size() < 4 || steps > pages.count()) return std::nullopt;
     payload.append(page.substr(4, std::min<std::uint64_t>(page.size() - 4, size - payload.size())));
+    lastPage = std::max(lastPage, next);
     next = big32(page, 0);
   }
   return payload;
@@ -249,10 +252,11 @@ void readLeaf(const Pages& pages, std::uint32_t number, std::vector<PageRow>& ro
     const std::optional<std::uint64_t> size = varint(leaf, at);
     const std::optional<std::uint64_t> rowId = varint(leaf, at);
     if (!size || !rowId || *size > std::uint64_t{pages.count()} * pages.usable()) continue;
-    const std::optional<std::string> payload = payloadOf(pages, leaf, at, *size);
+    std::uint32_t lastPage = number;
+    const std::optional<std::string> payload = payloadOf(pages, leaf, at, *size, lastPage);
     if (!payload) continue;
     if (std::optional<std::vector<std::string>> texts = textsOf(*payload)) {
-      rows.push_back({static_cast<std::int64_t>(*rowId), std::move(*texts)});
+      rows.push_back({static_cast<std::int64_t>(*rowId), std::move(*texts), lastPage});
     }
   }
 }

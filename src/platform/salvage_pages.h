@@ -11,6 +11,8 @@ struct PageRow {
   std::int64_t rowId = 0;
   /// The row's columns: two or three texts, a missing or null third one as an empty text.
   std::vector<std::string> texts;
+  /// The highest-numbered page that the row lies on: a file cut after it keeps the row.
+  std::uint32_t lastPage = 0;
 };
 
 /// Every row of two or three texts on the table leaves of the SQLite `file`, with the newest committed pages of its

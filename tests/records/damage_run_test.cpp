@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,10 @@
 
 #include "display/art_library.h"
 #include "display/stage.h"
+#include "platform/database.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/salvage.h"
+#include "platform/salvage_pages.h"
 #include "platform/sqlite_store.h"
 #include "records/save_store.h"
 #include "records/seeding.h"
@@ -232,6 +236,39 @@ TEST_F(DamageRun, AKillAtAnyMomentOfADamagedStartLosesNothingOfTheStartBeforeAnd
   const KillTally tally = killRun(12, [span](int start, std::mt19937&) { return span * start / 11; });
   EXPECT_EQ(tally.lostAny, 0);
   EXPECT_EQ(tally.untold, 0);
+}
+
+// A store cut short at 20 sizes from 1 % to 99 %: the entries that come back, against those whose pages all remain.
+TEST_F(DamageRun, DISABLED_TruncatedAtTwentySizes) {
+  const platform::TemporaryFolder folder;
+  const std::string file = folder.path() + "/" + platform::kStoreFile;
+  {
+    Start first(folder.path(), stage);
+    for (int number = 1; number <= kCharacters; ++number) {
+      character(first.game, number) = named(character(first.game, number), "Doll " + std::to_string(number));
+    }
+    saveAll(first.game);
+  }
+  const std::string whole = tests::readFile(file);
+  const std::vector<platform::PageRow> rows = platform::rowsOnPages(file);
+  std::size_t counted = 0;
+  platform::Database(file).run("SELECT count(*) FROM entries", {},
+                               [&](platform::Database::Row row) { counted = std::stoul(std::string(row[0])); });
+  ASSERT_EQ(rows.size(), counted);
+  std::cout << "a store of " << whole.size() / 1024 << " KB and " << rows.size() << " entries\n";
+  const platform::TemporaryFolder cut;
+  const std::string cutFile = cut.path() + "/" + platform::kStoreFile;
+  for (int step = 0; step < 20; ++step) {
+    const int percent = 1 + step * 98 / 19;
+    const std::size_t left = whole.size() * percent / 100;
+    tests::writeFile(cutFile, whole.substr(0, left));
+    const auto readable = std::ranges::count_if(
+        rows, [&](const platform::PageRow& row) { return std::size_t{row.lastPage} * 4096 <= left; });
+    const std::size_t recovered = platform::salvage(cutFile).size();
+    std::cout << "cut to " << percent << " %: " << recovered << " entries came back of " << readable
+              << " that lie whole on the pages that remain\n";
+    EXPECT_EQ(recovered, static_cast<std::size_t>(readable)) << percent;
+  }
 }
 
 TEST_F(DamageRun, DISABLED_KillsAtRandomMomentsOfDamagedStarts) {
