@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "platform/database.h"
 #include "platform/folders.h"
+#include "platform/salvage.h"
 #include "platform/sqlite_store.h"
 #include "support/files.h"
 #include "support/full_disk.h"
@@ -41,12 +43,13 @@ class StoreTest : public testing::Test {
   static std::string marker(int generation, int key) {
     return "g" + std::to_string(generation) + "k" + std::to_string(key) + ".";
   }
+  static std::string distinct(int generation, int key) {
+    std::string value = std::to_string(generation);
+    while (value.size() < 30'000) value += marker(generation, key);
+    return value;
+  }
   static bool writeDistinct(Store& store, int generation) {
-    for (int key = 0; key < kKeys; ++key) {
-      std::string value = std::to_string(generation);
-      while (value.size() < 30'000) value += marker(generation, key);
-      store.set(std::to_string(key), value);
-    }
+    for (int key = 0; key < kKeys; ++key) store.set(std::to_string(key), distinct(generation, key));
     return store.flush().written;
   }
 
@@ -556,6 +559,32 @@ TEST_F(StoreTest, OfTwoGamesStartedTogetherOneOpensTheStoreAndTheOtherIsToldItIs
     for (const pid_t game : games) waitpid(game, nullptr, 0);
     EXPECT_GE(opened, 1) << round;
     EXPECT_TRUE(open()->get("11")->starts_with("2g2k11.")) << round;
+  }
+}
+
+// Whatever the damage, what comes back of a key is a text that was written under it.
+TEST_F(StoreTest, ADamagedFileGivesBackNothingThatWasNotWritten) {
+  {
+    const auto store = open();
+    ASSERT_TRUE(writeDistinct(*store, 1));
+    ASSERT_TRUE(writeDistinct(*store, 2));
+  }
+  const std::string whole = readFile(file);
+  const std::string damaged = folder.path() + "/damaged";
+  std::mt19937 random(5);
+  const auto below = [&](std::size_t end) { return std::uniform_int_distribution<std::size_t>(0, end - 1)(random); };
+  for (int round = 0; round < 150; ++round) {
+    std::string bytes = whole;
+    for (int change = 0; change < 1 + round % 8; ++change) {
+      const std::size_t at = round % 3 == 0 ? below(128) + below(bytes.size() / 4096) * 4096 : below(bytes.size());
+      bytes[at] = static_cast<char>(below(256));
+    }
+    if (round % 5 == 0) bytes.resize(below(bytes.size()));
+    writeFile(damaged, bytes);
+    for (const auto& [key, value] : salvage(damaged)) {
+      const int number = std::stoi(key);
+      EXPECT_TRUE(value == distinct(1, number) || value == distinct(2, number)) << "round " << round << ", key " << key;
+    }
   }
 }
 

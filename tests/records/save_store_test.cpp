@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "platform/sqlite_store.h"
 #include "records/started_game.h"
 #include "records/store_layout.h"
@@ -228,6 +230,22 @@ TEST_F(SaveStore, WhatNeitherTheFileNorTheCopyGivesIsToldLost) {
   EXPECT_EQ(damage.charactersFromCopy, 0);
   EXPECT_EQ(damage.charactersLost, 10);
   EXPECT_EQ(second.game.account.firsttime, SavedGame::marked);
+}
+
+TEST_F(SaveStore, AFolderRemovedWhileTheGameRunsIsWrittenAgainWithEverything) {
+  game.records.slotstring[300] = "stored before";
+  saveAll(game);
+  std::filesystem::remove_all(device.storeFolder());
+  game.records.slotstring[299] = "edited after";
+  game.account.gems = 70;
+  savex(game);
+  saveSlots(game);
+  EXPECT_EQ(game.records.saveRefused, Flag::off);
+  restart();
+  EXPECT_EQ(game.records.slotstring[300], "stored before");
+  EXPECT_EQ(game.records.slotstring[299], "edited after");
+  EXPECT_EQ(game.account.gems, 70);
+  EXPECT_EQ(game.records.damage.untold, Flag::off);
 }
 
 TEST_F(SaveStore, WhatADamagedKeyLacksIsAsOnAFirstRun) {
