@@ -53,7 +53,9 @@ std::string charactersText(const StoreDamage& damage) {
 
 std::string copyText(const StoreDamage& damage) {
   if (std::string text = charactersText(damage); !text.empty()) return text;
-  const Recovered parts[] = {damage.poses, damage.colours, damage.account, damage.studio, damage.history};
+  // A run of blank slots from the copy counts no character, but its row still says where it came from.
+  const Recovered parts[] = {damage.characterRecords, damage.poses,  damage.colours,
+                             damage.account,          damage.studio, damage.history};
   if (std::ranges::any_of(parts, [](Recovered part) { return part != Recovered::whole; })) {
     return "Here is what else came back, and from where.";
   }
