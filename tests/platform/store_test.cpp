@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/database.h"
+#include "platform/entry_table.h"
 #include "platform/folders.h"
 #include "platform/salvage.h"
 #include "platform/sqlite_store.h"
@@ -586,6 +587,29 @@ TEST_F(StoreTest, ADamagedFileGivesBackNothingThatWasNotWritten) {
       EXPECT_TRUE(value == distinct(1, number) || value == distinct(2, number)) << "round " << round << ", key " << key;
     }
   }
+}
+
+// The copy is what a damaged store falls back on, so a store that holds less than it does not take its place.
+TEST_F(StoreTest, TheCopyIsReplacedOnlyByAStoreThatHoldsEveryKeyOfIt) {
+  ASSERT_TRUE(writeDistinct(*open(), 1));
+  open();  // Keeps generation 1.
+  const std::string kept = keptCopyOf(file);
+  std::filesystem::remove(file);
+  {
+    Database fewer(file);
+    fewer.run(kCreateEntries);
+    fewer.run("INSERT INTO entries VALUES ('gems', '5', ?)", {sumOf("gems", "5")});
+  }
+  open();
+  EXPECT_TRUE(salvage(kept).at("11").starts_with("1g1k11."));
+
+  // A damaged copy is still replaced by a store that holds all that it gives.
+  std::filesystem::remove(file);
+  ASSERT_TRUE(writeDistinct(*open(), 2));  // From the copy, and then written over.
+  const std::string copy = readFile(kept);
+  writeFile(kept, copy.substr(0, copy.size() / 2));
+  open();
+  EXPECT_TRUE(salvage(kept).at("11").starts_with("2g2k11."));
 }
 
 }  // namespace
