@@ -87,6 +87,23 @@ TEST(StoreNotices, ADamagedSaveIsToldOnceOverTheTitleAndTheGameGoesOn) {
   }
 }
 
+// A game that ends while the dialog is up, however it ends, tells the damage again at its next start.
+TEST(StoreNotices, ADamagedSaveIsToldAgainUntilTheDialogIsClosed) {
+  const platform::TemporaryFolder folder;
+  const play::PlayerOptions options{.device = {.store = folder.path()}};
+  {
+    play::Player first(options);
+    play::runScript(first, "newgame\nrestart");
+  }
+  zeroFirstPage(folder.path() + "/" + platform::kStoreFile);
+  play::Player second(options);
+  play::runScript(second,
+                  "tap opentouchx\nsettle\nexpect damagex:frame 3\nrestart\n"
+                  "tap opentouchx\nsettle\nexpect damagex:frame 3\n" +
+                      expectOnSheet("countx:text", "All 16 characters came back") + "tap " + kSheet +
+                      ".okbt\ntick 1\nrestart\ntap opentouchx\nsettle\nexpect damagex:frame 2");
+}
+
 /// What the dialog says of damage that only a device could make, such as a copy that lacks what the file lost.
 class DamageTold : public tests::GameTest {
  protected:
