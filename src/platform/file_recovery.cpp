@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <ranges>
 
 #include "platform/database.h"
 
@@ -149,7 +150,8 @@ void replaceByRecovered(const std::string& file, const std::string& setAside, co
     for (const RecoveredTable& table : tables) {
       std::size_t next = 0;
       written.run(table.select, {}, [&](Database::Row row) {
-        check(next < table.rows.size() && std::ranges::equal(row, table.rows[next++]), "it reads back changed");
+        check(next < table.rows.size() && std::ranges::equal(row, table.rows[next++] | std::views::take(row.size())),
+              "it reads back changed");
       });
       check(next == table.rows.size(), "it reads back short");
     }

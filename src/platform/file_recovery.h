@@ -15,9 +15,9 @@ class Database;
 /// One table of texts of a recovered file.
 struct RecoveredTable {
   const char* create;
-  /// Takes one row's texts, in the order of `select`'s columns.
+  /// Takes one row's texts.
   const char* insert;
-  /// Gives every row, in the order of `rows`.
+  /// Gives the leading texts of every row, in the order of `rows`.
   const char* select;
   std::vector<std::vector<std::string>> rows;
 };

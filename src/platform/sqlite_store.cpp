@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/database.h"
 #include "platform/entry_table.h"
@@ -227,21 +228,35 @@ std::string unrecoveredSetAside(const std::string& file, const std::string& kept
 }
 
 /// Replaces `file` by a store of every key that `damaged` still gives and, for the rest, of what the kept copy gives;
-/// `file` is set aside as `setAside`, if that is not empty.
+/// `file` is set aside as `setAside`, if that is not empty. A row of the copy that is newer than the damaged file's
+/// only row of a key, which then lay on a page that was free, takes its place. The rows keep their ids, so that the
+/// copy kept before this recovery still compares with what it writes.
 void recover(const std::string& file, const std::string& damaged, const std::string& setAside,
              const std::string& kept) {
-  std::vector<std::pair<std::string, std::string>> note;
-  Entries entries = damaged.empty() ? Entries() : salvage(damaged);
-  for (const auto& [key, value] : entries) note.emplace_back(kFromFileNote, key);
-  for (auto& [key, value] : salvage(kept)) {
-    if (entries.try_emplace(key, std::move(value)).second) note.emplace_back(kFromCopyNote, key);
+  std::map<std::string, SalvagedEntry> entries =
+      damaged.empty() ? std::map<std::string, SalvagedEntry>() : salvage(damaged);
+  std::set<std::string> fromCopy;
+  for (auto& [key, entry] : salvage(kept)) {
+    const auto [found, added] = entries.try_emplace(key, entry);
+    if (added || entry.rowId > found->second.rowId) {
+      found->second = std::move(entry);
+      fromCopy.insert(key);
+    }
   }
+  std::vector<std::pair<std::string, std::string>> note;
   if (setAside.empty() && !damaged.empty()) note.emplace_back(kAsideBeforeNote, fs::path(damaged).filename());
-  RecoveredTable table{.create = kCreateEntries,
-                       .insert = "INSERT INTO entries VALUES (?, ?, ?)",
-                       .select = "SELECT key, value, sum FROM entries ORDER BY key",
-                       .rows = {}};
-  for (const auto& [key, value] : entries) table.rows.push_back({key, value, sumOf(key, value)});
+  RecoveredTable table{
+      .create = kCreateEntries,
+      .insert = "INSERT INTO entries (key, value, sum, rowid) VALUES (?, ?, ?, CAST(NULLIF(?, '') AS INTEGER))",
+      .select = "SELECT key, value, sum FROM entries ORDER BY key",
+      .rows = {}};
+  std::set<std::int64_t> rowIds;
+  for (const auto& [key, entry] : entries) {
+    note.emplace_back(fromCopy.contains(key) ? kFromCopyNote : kFromFileNote, key);
+    // Ids from two files that are not of one store may meet; SQLite then gives the second one an id of its own.
+    const bool ownId = rowIds.insert(entry.rowId).second;
+    table.rows.push_back({key, entry.value, sumOf(key, entry.value), ownId ? std::to_string(entry.rowId) : ""});
+  }
   replaceByRecovered(file, setAside, {table}, note);
 }
 
@@ -271,6 +286,8 @@ std::unique_ptr<Store> openOrRecover(const std::string& file) {
   }
   recover(file, damaged, damaged == file ? setAsideName(file) : "", kept);
   auto store = std::make_unique<SqliteStore>(file);
+  // What came back holds all that the copy gives, newer where the file had it, so it is the next start's fallback.
+  store->keepCopy(kept);
   store->hold(std::move(lock));
   return store;
 }

@@ -312,6 +312,8 @@ TEST_F(StoreTest, ADamagedFileGivesBackEveryKeyItCanAndTheCopyTheRest) {
     }
     EXPECT_THAT(copied, testing::UnorderedElementsAreArray(spoiled)) << damage;
     EXPECT_THAT(store->opening().fromCopy, testing::UnorderedElementsAreArray(spoiled)) << damage;
+    // What came back is the fallback of the next damage.
+    for (const auto& [key, entry] : salvage(keptCopyOf(file))) EXPECT_EQ(store->get(key), entry.value) << damage;
     EXPECT_TRUE(writeGeneration(*store, 3)) << damage;
   }
 }
@@ -582,9 +584,10 @@ TEST_F(StoreTest, ADamagedFileGivesBackNothingThatWasNotWritten) {
     }
     if (round % 5 == 0) bytes.resize(below(bytes.size()));
     writeFile(damaged, bytes);
-    for (const auto& [key, value] : salvage(damaged)) {
+    for (const auto& [key, entry] : salvage(damaged)) {
       const int number = std::stoi(key);
-      EXPECT_TRUE(value == distinct(1, number) || value == distinct(2, number)) << "round " << round << ", key " << key;
+      EXPECT_TRUE(entry.value == distinct(1, number) || entry.value == distinct(2, number))
+          << "round " << round << ", key " << key;
     }
   }
 }
@@ -601,7 +604,7 @@ TEST_F(StoreTest, TheCopyIsReplacedOnlyByAStoreThatHoldsEveryKeyOfIt) {
     fewer.run("INSERT INTO entries VALUES ('gems', '5', ?)", {sumOf("gems", "5")});
   }
   open();
-  EXPECT_TRUE(salvage(kept).at("11").starts_with("1g1k11."));
+  EXPECT_TRUE(salvage(kept).at("11").value.starts_with("1g1k11."));
 
   // A damaged copy is still replaced by a store that holds all that it gives.
   std::filesystem::remove(file);
@@ -609,7 +612,7 @@ TEST_F(StoreTest, TheCopyIsReplacedOnlyByAStoreThatHoldsEveryKeyOfIt) {
   const std::string copy = readFile(kept);
   writeFile(kept, copy.substr(0, copy.size() / 2));
   open();
-  EXPECT_TRUE(salvage(kept).at("11").starts_with("2g2k11."));
+  EXPECT_TRUE(salvage(kept).at("11").value.starts_with("2g2k11."));
 }
 
 }  // namespace
