@@ -117,6 +117,17 @@ TEST_F(WebService, ADamagedStoreIsRecoveredFromItsPagesAndItsCopyAndAnswersWhatI
   EXPECT_EQ(afresh.answer({.path = "/feed"}).status, Status::ok);
 }
 
+TEST_F(WebService, DamageFoundWhileRunningFailsOneRequestAndTheNextRecovers) {
+  ASSERT_EQ(service.answer(upload("ABCD1234", codeOf("kept"))).status, Status::ok);
+  tests::StorePages pages(folder.path() + "/service.db");
+  pages.zero(1);
+  pages.save();
+  EXPECT_EQ(service.answer(download("ABCD1234")).status, Status::failed);
+  const Reply reply = service.answer(download("ABCD1234"));
+  ASSERT_EQ(reply.status, Status::ok);
+  EXPECT_EQ(Json::parse(reply.body)["code"], codeOf("kept"));
+}
+
 TEST_F(WebService, CarriesTheLongestCodeOverHttpByteForByte) {
   std::string text = std::string("'); DROP TABLE characters; -- \"\\ a+b &id=%41 さくら🌸\n") + '\0';
   text.resize(kLongestCode - 1036, '%');
