@@ -615,5 +615,36 @@ TEST_F(StoreTest, TheCopyIsReplacedOnlyByAStoreThatHoldsEveryKeyOfIt) {
   EXPECT_TRUE(salvage(kept).at("11").value.starts_with("2g2k11."));
 }
 
+// A game killed after its last writes leaves them in the log beside the file: damage to the file spares them.
+TEST_F(StoreTest, WhatAKilledGameLeftInTheLogComesBackFromADamagedFile) {
+  ASSERT_TRUE(writeDistinct(*open(), 1));
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    auto store = open();  // Keeps generation 1.
+    bool written = true;
+    for (const int generation : {2, 3}) {
+      for (int key = 0; key < kKeys / 2; ++key) store->set(std::to_string(key), distinct(generation, key));
+      written = written && store->flush().written;
+    }
+    _exit(written ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_EQ(status, 0);
+  ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+  tests::StorePages pages(file);
+  pages.zero(pages.overflowHolding(marker(1, 8) + marker(1, 8)));
+  pages.save();
+
+  const auto store = open();
+  EXPECT_TRUE(store->opening().damaged);
+  EXPECT_THAT(store->opening().fromCopy, testing::ElementsAre("8"));
+  for (int key = 0; key < kKeys; ++key) {
+    EXPECT_EQ(store->get(std::to_string(key)), distinct(key < kKeys / 2 ? 3 : 1, key)) << key;
+  }
+  EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1-wal"));
+}
+
 }  // namespace
 }  // namespace dollvane::platform
