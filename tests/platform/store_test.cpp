@@ -325,9 +325,11 @@ TEST_F(StoreTest, ADamagedFileThatCannotBeRecoveredForWantOfRoomWaitsForTheNextS
   pages.zero(pages.overflowHolding(marker(2, 3) + marker(2, 3)));
   pages.save();
 
-  for (const int refusal : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+  // A device that loses what it was given is caught by reading the new file back before it is put in place.
+  for (const int refusal : {SQLITE_FULL, SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC, tests::RefusingDisk::kForgets}) {
     const tests::RefusingDisk refusing(refusal);
     EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be opened"))) << refusal;
+    EXPECT_FALSE(std::filesystem::exists(file + ".recovered")) << refusal;
   }
   const auto store = open();
   EXPECT_EQ(store->opening().setAside, file + ".damaged-1");

@@ -19,6 +19,13 @@ struct File {
 
 sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
+/// What a change to the file gives instead of making it; SQLITE_OK after making it.
+template <class Change>
+int changed(Change change) {
+  if (refusal == RefusingDisk::kForgets) return SQLITE_OK;
+  return refusal != SQLITE_OK ? refusal.load() : change();
+}
+
 int close(sqlite3_file* file) {
   const int code = realOf(file)->pMethods ? realOf(file)->pMethods->xClose(realOf(file)) : SQLITE_OK;
   sqlite3_free(realOf(file));
@@ -44,13 +51,13 @@ int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     return realOf(f)->pMethods->xRead(realOf(f), out, size, at);
   };
   methods.xWrite = [](sqlite3_file* f, const void* bytes, int size, sqlite3_int64 at) {
-    return refusal != SQLITE_OK ? refusal.load() : realOf(f)->pMethods->xWrite(realOf(f), bytes, size, at);
+    return changed([&] { return realOf(f)->pMethods->xWrite(realOf(f), bytes, size, at); });
   };
   methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
-    return refusal != SQLITE_OK ? refusal.load() : realOf(f)->pMethods->xTruncate(realOf(f), size);
+    return changed([&] { return realOf(f)->pMethods->xTruncate(realOf(f), size); });
   };
   methods.xSync = [](sqlite3_file* f, int flags) {
-    return refusal != SQLITE_OK ? refusal.load() : realOf(f)->pMethods->xSync(realOf(f), flags);
+    return changed([&] { return realOf(f)->pMethods->xSync(realOf(f), flags); });
   };
   methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
     return realOf(f)->pMethods->xFileSize(realOf(f), size);
