@@ -51,6 +51,15 @@ class DamageRun : public testing::Test {
     return name + record.substr(record.find('|'));
   }
 
+  /// A first start in `folder` that names each character "Doll N" and saves them all.
+  void nameEveryDoll(const std::string& folder) {
+    Start first(folder, stage);
+    for (int number = 1; number <= kCharacters; ++number) {
+      character(first.game, number) = named(character(first.game, number), "Doll " + std::to_string(number));
+    }
+    saveAll(first.game);
+  }
+
   struct Tally {
     int foundDamaged = 0;
     int keptAll = 0;
@@ -145,13 +154,7 @@ class DamageRun : public testing::Test {
     constexpr std::size_t kPage = 4096;
     const platform::TemporaryFolder folder;
     const std::string file = folder.path() + "/" + platform::kStoreFile;
-    {
-      Start first(folder.path(), stage);
-      for (int number = 1; number <= kCharacters; ++number) {
-        character(first.game, number) = named(character(first.game, number), "Doll " + std::to_string(number));
-      }
-      saveAll(first.game);
-    }
+    nameEveryDoll(folder.path());
     std::mt19937 random(29);
     KillTally tally;
     std::map<std::string, std::string> expected;
@@ -242,13 +245,7 @@ TEST_F(DamageRun, AKillAtAnyMomentOfADamagedStartLosesNothingOfTheStartBeforeAnd
 TEST_F(DamageRun, DISABLED_TruncatedAtTwentySizes) {
   const platform::TemporaryFolder folder;
   const std::string file = folder.path() + "/" + platform::kStoreFile;
-  {
-    Start first(folder.path(), stage);
-    for (int number = 1; number <= kCharacters; ++number) {
-      character(first.game, number) = named(character(first.game, number), "Doll " + std::to_string(number));
-    }
-    saveAll(first.game);
-  }
+  nameEveryDoll(folder.path());
   const std::string whole = tests::readFile(file);
   const std::vector<platform::PageRow> rows = platform::rowsOnPages(file);
   std::size_t counted = 0;
