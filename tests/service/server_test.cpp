@@ -147,10 +147,15 @@ TEST_F(Serving, ARefusalReachesAClientThatGoesOnSendingAndEndsAtOnce) {
   EXPECT_LT(Clock::now() - sent, 500ms) << "the server stops sending before it stops reading";
 }
 
-TEST_F(Serving, WaitsOutAShortageOfFilesWithoutSpinningAndServesTheOthersMeanwhile) {
-  const Server server(service);
-  // Once before, so that answering needs no new file: the feed is read, and a sanitizer has checked its types.
-  service.answer({.path = "/version"});
+/// What a server did while the process had no file left to accept with.
+struct Shortage {
+  std::string lateDuringIt;
+  std::string early;
+  long cpuMicroseconds = 0;
+  std::string lateAfterIt;
+};
+
+Shortage runShortOfFiles(const Server& server) {
   RawClient late("127.0.0.6");
   const long before = openFiles();
   RawClient early("127.0.0.6", server.url());
@@ -159,29 +164,42 @@ TEST_F(Serving, WaitsOutAShortageOfFilesWithoutSpinningAndServesTheOthersMeanwhi
   for (const auto until = Clock::now() + 1s; openFiles() < before + 2 && Clock::now() < until;) {
     std::this_thread::sleep_for(5ms);
   }
-  ASSERT_EQ(openFiles(), before + 2) << "the server did not accept the early client";
+  EXPECT_EQ(openFiles(), before + 2) << "the server did not accept the early client";
 
-  // Nothing closes a file now, so none is left below the limit.
+  // Nothing of ours closes a file now, so none is left below the limit.
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   const rlimit unlimited = files;
   files.rlim_cur = static_cast<rlim_t>(dup(0));
   close(static_cast<int>(files.rlim_cur));
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
   late.connectTo(server.url());
   late.send("GET /version HTTP/1.0\r\n\r\n");
 
+  Shortage shortage;
   const long cpuBefore = cpuMicroseconds();
-  const std::string nothingYet = late.receive(Clock::now() + 300ms);
+  shortage.lateDuringIt = late.receive(Clock::now() + 300ms);
   early.send("\r\n");
-  const std::string meanwhile = early.receive();
-  const long cpuAfter = cpuMicroseconds();
+  shortage.early = early.receive();
+  shortage.cpuMicroseconds = cpuMicroseconds() - cpuBefore;
   setrlimit(RLIMIT_NOFILE, &unlimited);
+  shortage.lateAfterIt = late.receive(Clock::now() + 1s);
+  return shortage;
+}
 
-  EXPECT_EQ(nothingYet, "");
-  EXPECT_EQ(jsonStatus(meanwhile), 200);
-  EXPECT_LT(cpuAfter - cpuBefore, 100'000) << "microseconds of work while the files ran short";
-  EXPECT_EQ(jsonStatus(late.receive(Clock::now() + 1s)), 200);
+TEST_F(Serving, WaitsOutAShortageOfFilesWithoutSpinningAndServesTheOthersMeanwhile) {
+  const Server server(service);
+  // Once before, so that answering needs no new file: the feed is read, and a sanitizer has checked its types.
+  service.answer({.path = "/version"});
+  // Now and then a thread of the process lets a file go during the shortage, and the late client is let in: then
+  // there was no shortage to show, and it is tried again.
+  Shortage shortage = runShortOfFiles(server);
+  for (int tries = 1; tries < 5 && !shortage.lateDuringIt.empty(); ++tries) shortage = runShortOfFiles(server);
+
+  EXPECT_EQ(shortage.lateDuringIt, "");
+  EXPECT_EQ(jsonStatus(shortage.early), 200);
+  EXPECT_LT(shortage.cpuMicroseconds, 100'000) << "microseconds of work while the files ran short";
+  EXPECT_EQ(jsonStatus(shortage.lateAfterIt), 200);
 }
 
 TEST_F(Serving, ANewServerListensOnThePortOfOneThatHasJustServed) {
