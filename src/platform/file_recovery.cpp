@@ -85,6 +85,11 @@ void check(bool sound, const char* what) {
   if (!sound) throw DatabaseError(DatabaseError::Cause::Other, what);
 }
 
+/// Whether `row` holds the first columns of `expected`, as they were written.
+bool startsWith(const std::vector<std::string>& expected, Database::Row row) {
+  return row.size() <= expected.size() && std::equal(row.begin(), row.end(), expected.begin());
+}
+
 }  // namespace
 
 bool isFile(const std::string& path) {
@@ -150,8 +155,7 @@ void replaceByRecovered(const std::string& file, const std::string& setAside, co
     for (const RecoveredTable& table : tables) {
       std::size_t next = 0;
       written.run(table.select, {}, [&](Database::Row row) {
-        check(next < table.rows.size() && std::ranges::equal(row, table.rows[next++] | std::views::take(row.size())),
-              "it reads back changed");
+        check(next < table.rows.size() && startsWith(table.rows[next++], row), "it reads back changed");
       });
       check(next == table.rows.size(), "it reads back short");
     }

@@ -86,7 +86,7 @@ auto surfaceOver(PixelView view, Uint32 format) {
 Window::Window(Presenting presenting) {
   startVideo();
   const auto [width, height] = fittedSize(0, orientation_);
-  const auto open = [&](Uint32 flags) {
+  const auto open = [&, width = width, height = height](Uint32 flags) {
     return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
   };
