@@ -19,16 +19,21 @@ namespace {
 class MonkeyOn : public testing::TestWithParam<tests::Device> {};
 
 /// DOLLVANE_MONKEY_EVENTS asks for a longer run than the usual `usual`: some faults of the painter show only after
-/// thousands of events, and some only on one CPU (`taskset -c 0`).
+/// thousands of events, and some only on one CPU (`taskset -c 0`). DOLLVANE_MONKEY_SEED plays another game.
 int eventsAsked(int usual) {
   const char* asked = std::getenv("DOLLVANE_MONKEY_EVENTS");
   return asked && std::atoi(asked) > 0 ? std::atoi(asked) : usual;
+}
+std::uint64_t seedAsked(std::uint64_t usual) {
+  const char* asked = std::getenv("DOLLVANE_MONKEY_SEED");
+  return asked && *asked ? std::strtoull(asked, nullptr, 10) : usual;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLayout, MonkeyOn, tests::eachLayout());
 
 TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
-  Player player({.device = {.seed = static_cast<std::uint64_t>(GetParam().layout), .screen = GetParam().screen}});
+  const std::uint64_t seed = seedAsked(static_cast<std::uint64_t>(GetParam().layout));
+  Player player({.device = {.seed = seed, .screen = GetParam().screen}});
   ASSERT_NO_FATAL_FAILURE(tests::startIn(player, GetParam()));
 
   display::PlainPainter plain;
