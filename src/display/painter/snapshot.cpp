@@ -89,6 +89,10 @@ NodePtr Camera::made(Node&& node) {
 NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
   ++number_;
   moves_.clear();
+  if (found_.size() > foundBound_) {
+    std::erase_if(found_, [](const auto& entry) { return entry.second.first.expired(); });
+    foundBound_ = 2 * found_.size() + 64;
+  }
   screen_ = {0, 0, 1.0 * stage.screenSize().width, 1.0 * stage.screenSize().height};
   const bool sameRoot = previous && previous->clip == stage.root().id();
   return ofClip(stage.root(), stage.view(), {}, sameRoot ? previous : nullptr);
@@ -98,7 +102,7 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
   const Matrix matrix = outer * clip.matrix();
   const Tint tint = outerTint * clip.tint();
   const bool samePlace = previous && previous->matrix == matrix && previous->tint == tint;
-  if (samePlace && previous->revision == clip.revision()) return previous;
+  if (samePlace && shows(*previous, clip.revision())) return previous;
 
   Node node{clip.id(), Node::Role::Clip, clip.revision(), number_, matrix, tint, clip.alpha()};
   node.stencil = clip.symbol().stencil;
@@ -131,7 +135,7 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
 
   // A change that was undone again, or that cannot be seen, is no change.
   if (samePlace && previous->alpha == node.alpha && previous->children == node.children) {
-    previous->revision = node.revision;
+    found_.insert_or_assign(previous.get(), std::pair{std::weak_ptr(previous), node.revision});
     return previous;
   }
   if (shift && node.children.size() == previous->children.size() && !node.children.empty()) {
@@ -139,6 +143,12 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
     return movedOn(std::move(node), previous);
   }
   return made(std::move(node));
+}
+
+bool Camera::shows(const Node& node, std::uint64_t revision) const {
+  if (node.revision == revision) return true;
+  const auto found = found_.find(&node);
+  return found != found_.end() && found->second.second == revision && found->second.first.lock().get() == &node;
 }
 
 NodePtr Camera::movedOn(Node&& node, const NodePtr& previous) {

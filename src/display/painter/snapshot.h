@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "display/painter/typesetter.h"
@@ -18,8 +20,8 @@ class Stage;
 struct Node {
   std::uint64_t clip = 0;  ///< With `role`, what the node stands for from frame to frame.
   enum class Role { Picture, Clip, Masked } role = Role::Clip;
-  mutable std::uint64_t revision = 0;  ///< The latest of the clip's that still looks like this.
-  std::uint64_t born = 0;              ///< The number of the snapshot that made it.
+  std::uint64_t revision = 0;  ///< The clip's when the node was made.
+  std::uint64_t born = 0;      ///< The number of the snapshot that made it.
 
   Matrix matrix;
   Tint tint;
@@ -70,11 +72,16 @@ class Camera {
   NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr movedOn(Node&& node, const NodePtr& previous);
   static NodePtr made(Node&& node);
+  /// Whether the node still shows its clip at this revision, as made or as found again after a change was undone.
+  bool shows(const Node& node, std::uint64_t revision) const;
 
   Typesetter typesetter_;
   Box screen_;
   std::uint64_t number_ = 0;
   std::vector<Move> moves_;
+  /// The latest revision of its clip that a node still shows, where that is not the one that it was made at.
+  std::unordered_map<const Node*, std::pair<std::weak_ptr<const Node>, std::uint64_t>> found_;
+  std::size_t foundBound_ = 0;
 };
 
 }  // namespace dollvane::display
