@@ -36,19 +36,26 @@ class Painter {
     snapWhileTouched,  ///< While a finger is down, at the nearest whole pixel, and where it is once it rests.
   };
 
-  /// The kinds of bitmap that it keeps. Each can be switched off, to measure what it brings or to try the others alone.
+  /// What it keeps so as to do less: kinds of bitmap, texts that are set, and answers about stencils. Each can be
+  /// switched off, to measure what it brings or to try the others alone.
   struct Caches {
     bool unchanged = true;  ///< What did not change but has to be painted again, and what comes new and does not play.
     bool moved = true;      ///< What did no more than move, shown from the bitmap that it had.
     bool rows = true;       ///< Unchanged siblings in a row between changing ones, together.
     bool looks = true;      ///< A look that keeps coming back, from the bitmap of its third time.
+    bool texts = true;      ///< Words set in a style once, for as long as they are shown.
+    /// Whether the stencils around a part let all of it through, asked once for as long as the part is shown.
+    bool stencilChecks = true;
   };
-  /// How many times each kind of bitmap was shown in place of painting, since the painter was made.
+  /// How many times each of them was used in place of painting, setting a text or asking again, since the painter was
+  /// made.
   struct Hits {
     std::uint64_t unchanged = 0;
     std::uint64_t moved = 0;
     std::uint64_t rows = 0;
     std::uint64_t looks = 0;
+    std::uint64_t texts = 0;
+    std::uint64_t stencilChecks = 0;
   };
 
   /// It paints on `threads` threads, its caller's included: by default, one for each CPU that the process may use.
@@ -62,7 +69,7 @@ class Painter {
   const Image& image() const;
   /// The memory that the kept bitmaps take.
   std::size_t bitmapBytes() const;
-  const Hits& hits() const;
+  Hits hits() const;
 
  private:
   struct Workings;

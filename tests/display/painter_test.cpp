@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "display/sketch.h"
+#include "display/text_field.h"
 #include "support/pictures.h"
 
 namespace dollvane::display {
@@ -40,10 +42,13 @@ struct Painting : testing::Test, tests::Sketch {
   }
   int fromPlain(const Painter& painter) { return tests::differingPixels(painter.image(), plain.paint(stage)); }
 
-  /// A cache alone, and all of them together.
-  static std::vector<std::pair<const char*, Painter::Caches>> aloneAndWithAll(bool Painter::Caches::*cache) {
-    Painter::Caches alone{.unchanged = false, .moved = false, .rows = false, .looks = false};
+  /// A cache alone, and all of them together. One that only `serves` another has that one beside it.
+  static std::vector<std::pair<const char*, Painter::Caches>> aloneAndWithAll(bool Painter::Caches::*cache,
+                                                                              bool Painter::Caches::*serves = nullptr) {
+    Painter::Caches alone{
+        .unchanged = false, .moved = false, .rows = false, .looks = false, .texts = false, .stencilChecks = false};
     alone.*cache = true;
+    if (serves) alone.*serves = true;
     return {{"alone", alone}, {"with all", {}}};
   }
 
@@ -254,12 +259,39 @@ TEST_F(Painting, WhatLiesAcrossTheEdgeOfAStencilIsClippedShapeByShape) {
       <g data-name="block"><rect data-repeat="6 1 0 0" x="101" y="250" width="100" height="300"/></g>
       <rect data-name="bar" x="100" y="380" width="300" height="40" fill="#f66"/>
     </g>)svg");
-  stage.open("window.svg");
-  painter.paint(stage);
-  for (int frame = 1; frame <= 4; ++frame) {
-    stage["window.bar"].setRotation(frame * 20);
+  // Whether the block is seen whole is asked again on each frame, and answered from the first.
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::stencilChecks, &Painter::Caches::unchanged)) {
+    stage.open("window.svg");
+    Painter painter(Painter::Moves::exact, 0, caches);
     painter.paint(stage);
-    ASSERT_LE(fromPlain(painter), 4) << "frame " << frame;
+    for (int frame = 1; frame <= 4; ++frame) {
+      stage["window.bar"].setRotation(frame * 20);
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << with << ", frame " << frame;
+    }
+    EXPECT_GT(painter.hits().stencilChecks, 0u) << with;
+  }
+}
+
+TEST_F(Painting, WordsThatComeBackAreNotSetAgain) {
+  struct Words {
+    const char* text;
+    std::optional<std::size_t> caret;
+  };
+  // The same words with the caret elsewhere or without it are set otherwise.
+  const Words turns[] = {{"Toy 1", {}}, {"Toy 1", 1}, {"Toy 1", 4}, {"Other", 4}};
+  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::texts)) {
+    stage.open("sketch.svg");
+    Painter painter(Painter::Moves::exact, 0, caches);
+    Clip& label = stage["toy1.label"];
+    for (int step = 0; step < 8; ++step) {
+      const auto& [text, caret] = turns[step % std::size(turns)];
+      label.setText(text);
+      label.editField().caret = caret;
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << with << ", step " << step;
+    }
+    EXPECT_GT(painter.hits().texts, 0u) << with;
   }
 }
 

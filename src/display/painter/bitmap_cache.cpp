@@ -338,9 +338,14 @@ bool BitmapCache::seenWhole(const Box& box) const {
 
 bool BitmapCache::seenWhole(const NodePtr& node) {
   if (stencils_.empty()) return true;
+  if (!caches_.stencilChecks) return seenWhole(node->bounds);
   // A node stays under the same stencils: one that moves or changes makes new nodes of all that it holds.
   const auto [found, added] = seenWhole_.try_emplace(node.get());
-  if (added || found->second.first.expired()) found->second = {node, seenWhole(node->bounds)};
+  if (added || found->second.first.expired()) {
+    found->second = {node, seenWhole(node->bounds)};
+  } else {
+    ++hits_.stencilChecks;
+  }
   return found->second.second;
 }
 

@@ -73,7 +73,8 @@ void Image::writePng(const std::string& file) const {
 
 struct Painter::Workings {
   Workings(Moves moves, unsigned threads, Caches caches)
-      : moves(moves),
+      : camera(caches.texts),
+        moves(moves),
         bitmaps(caches),
         workers(threads),
         bandHeight(workers.threads() > 1 ? kBandHeight : kOneThreadsBand) {}
@@ -168,11 +169,16 @@ const Image& Painter::image() const { return workings_->image; }
 
 std::size_t Painter::bitmapBytes() const { return workings_->bitmaps.bytes(); }
 
-const Painter::Hits& Painter::hits() const { return workings_->bitmaps.hits(); }
+Painter::Hits Painter::hits() const {
+  Hits hits = workings_->bitmaps.hits();
+  hits.texts = workings_->camera.typesetter().hits();
+  return hits;
+}
 
 struct PlainPainter::Workings {
   Image image;
-  Camera camera;
+  /// It sets each text anew, so that it does not share a fault of what the painter remembers.
+  Camera camera{false};
 };
 
 PlainPainter::PlainPainter() : workings_(std::make_unique<Workings>()) {}

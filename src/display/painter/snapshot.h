@@ -56,6 +56,9 @@ void gatherArt(const Node& node, std::vector<std::shared_ptr<const void>>& art);
 /// Takes snapshots of a stage.
 class Camera {
  public:
+  /// Unless it `remembersTexts`, it sets each text anew.
+  explicit Camera(bool remembersTexts = true) : typesetter_(remembersTexts) {}
+
   /// Shares what it can with `previous`, which must be of the same screen size or null.
   NodePtr take(const Stage& stage, const NodePtr& previous);
   std::uint64_t number() const { return number_; }
@@ -65,6 +68,7 @@ class Camera {
     NodePtr from;
   };
   std::vector<Move> takeMoves() { return std::move(moves_); }
+  const Typesetter& typesetter() const { return typesetter_; }
 
  private:
   NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous);

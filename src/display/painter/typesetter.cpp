@@ -196,7 +196,7 @@ struct Typesetter::Fonts {
   }
 };
 
-Typesetter::Typesetter() = default;
+Typesetter::Typesetter(bool remembers) : remembers_(remembers) {}
 Typesetter::~Typesetter() = default;
 
 std::shared_ptr<const Picture> Typesetter::set(const std::shared_ptr<const TextStyle>& style, const TextField& field) {
@@ -206,9 +206,14 @@ std::shared_ptr<const Picture> Typesetter::set(const std::shared_ptr<const TextS
     std::erase_if(known_, [](const auto& entry) { return entry.second.use_count() == 1; });
   }
   const Words words = wordsOf(field);
+  if (!remembers_) return std::make_shared<Picture>(fonts_->draw(*style, words, field.language));
   const std::string caret = words.caret ? std::to_string(*words.caret) : "";
   auto& picture = known_[{style, field.language + '|' + caret + '|' + words.text}];
-  if (!picture) picture = std::make_shared<Picture>(fonts_->draw(*style, words, field.language));
+  if (picture) {
+    ++hits_;
+  } else {
+    picture = std::make_shared<Picture>(fonts_->draw(*style, words, field.language));
+  }
   return picture;
 }
 
