@@ -67,6 +67,13 @@ Brush::Brush(cairo_surface_t* surface, const Box& area, platform::Quality qualit
 
 Brush::~Brush() { cairo_destroy(cr_); }
 
+void Brush::clipTo(const std::vector<Clipping>& around) {
+  for (const Clipping& clipping : around) {
+    clipTo(*clipping.stencil, clipping.matrix);
+    around_.push_back(clipping);
+  }
+}
+
 void Brush::paintScreen(const Node& root) {
   setSource({kBehindEverything}, {}, 1);
   cairo_paint(cr_);
@@ -76,7 +83,7 @@ void Brush::paintScreen(const Node& root) {
 void Brush::paint(const Node& node, double alpha) {
   if (!shareArea(node.bounds, area_)) return;
   alpha *= node.alpha;
-  if (const Kept kept = keeper_ ? keeper_->bitmapOf(node) : Kept{}; kept.pixels) return lay(kept, alpha);
+  if (const Kept kept = keeper_ ? keeper_->bitmapOf(node, around_) : Kept{}; kept.pixels) return lay(kept, alpha);
   paintContent(node, alpha);
 }
 
@@ -92,12 +99,16 @@ void Brush::paintContent(const Node& node, double alpha) {
   if (node.stencil) {
     cairo_save(cr_);
     clipTo(*node.stencil, node.matrix);
+    around_.push_back({node.stencil.get(), node.matrix});
   }
   const bool layered = node.mask || (alpha < 1 && node.children.size() > 1);
   if (layered) beginLayer(node.bounds);
   paintChildren(node.children, 0, node.children.size(), layered ? 1 : alpha, true);
   if (layered) endLayer(alpha, node.mask.get());
-  if (node.stencil) cairo_restore(cr_);
+  if (node.stencil) {
+    around_.pop_back();
+    cairo_restore(cr_);
+  }
 }
 
 void Brush::paintChildren(const std::vector<NodePtr>& children, std::size_t first, std::size_t count, double alpha) {
@@ -109,7 +120,7 @@ void Brush::paintChildren(const std::vector<NodePtr>& children, std::size_t firs
   for (std::size_t i = first; i < first + count;) {
     Kept kept{};
     const bool tryRun = keeper_ && (asAWhole || i != first);
-    const std::size_t together = tryRun ? keeper_->runAt(children, i, area_, kept) : 0;
+    const std::size_t together = tryRun ? keeper_->runAt(children, i, area_, around_, kept) : 0;
     if (together == 0 || together > first + count - i) {
       paint(*children[i++], alpha);
       continue;

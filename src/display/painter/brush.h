@@ -21,6 +21,12 @@ Surface surfaceOver(std::uint32_t* pixels, int stride, const Box& area);
 /// A new transparent surface for part of the screen, which takes the screen's coordinates.
 Surface surfaceFor(const Box& area);
 
+/// A stencil where a node around places it.
+struct Clipping {
+  const Stencil* stencil;
+  Matrix matrix;
+};
+
 /// Paints nodes onto one area of one surface. It belongs to one thread.
 class Brush {
  public:
@@ -32,12 +38,13 @@ class Brush {
   /// Gives the pixels that the painter keeps, which cover at least the brush's area of what they show.
   class Keeper {
    public:
-    /// Those of the node, if it is kept; null pixels if it is not.
-    virtual Kept bitmapOf(const Node& node) const = 0;
+    /// Those of the node, if it is kept; null pixels if it is not. What it paints of them, it paints within the
+    /// stencils `around`, as the brush would paint the node.
+    virtual Kept bitmapOf(const Node& node, const std::vector<Clipping>& around) const = 0;
     /// How many of the children from `index` on are kept together, if any, and their pixels, which are null if they lie
     /// outside `area`.
     virtual std::size_t runAt(const std::vector<NodePtr>& children, std::size_t index, const Box& area,
-                              Kept& kept) const = 0;
+                              const std::vector<Clipping>& around, Kept& kept) const = 0;
 
    protected:
     ~Keeper() = default;
@@ -47,6 +54,10 @@ class Brush {
   ~Brush();
   Brush(const Brush&) = delete;
 
+  /// Clips all that follows to the stencils, as the nodes around would. Within a stencil, Cairo fills a shape that
+  /// crosses itself otherwise than alone, by as much as a whole pixel's coverage, even where the stencil lets all of it
+  /// through: so a bitmap is painted within the stencils that it is shown through.
+  void clipTo(const std::vector<Clipping>& around);
   /// Fills the area with the colour behind everything, and paints the node over it.
   void paintScreen(const Node& root);
   /// Paints the node without its own opacity, and not from its own bitmap.
@@ -80,6 +91,8 @@ class Brush {
   cairo_t* cr_;
   Box area_;
   const Keeper* keeper_;
+  /// The stencils that what it paints now is clipped to.
+  std::vector<Clipping> around_;
 };
 
 }  // namespace dollvane::display

@@ -26,7 +26,7 @@ class BandJob final : public Brush::Keeper {
   BandJob(const BitmapCache& cache, std::size_t index, platform::Quality quality, bool onScreen = true)
       : cache_(cache), index_(index), quality_(quality), onScreen_(onScreen) {}
 
-  Brush::Kept bitmapOf(const Node& node) const override {
+  Brush::Kept bitmapOf(const Node& node, const std::vector<Clipping>& around) const override {
     const BitmapCache::Kept* kept = cache_.keptOf(node);
     // What is shown a fraction of a pixel away is painted where it is once it rests, which a bitmap around it would
     // not see: it keeps the shapes.
@@ -35,20 +35,24 @@ class BandJob final : public Brush::Keeper {
     if (bitmap.whole() && kept->key.offset != Point{}) return {bitmap.whole(), kept->place()};
     const BandJob inside(cache_, index_, quality_, false);
     const auto paint = [&](cairo_surface_t* strip, const Box& area) {
-      Brush(strip, area, quality_, &inside).paintContent(node);
+      Brush brush(strip, area, quality_, &inside);
+      brush.clipTo(around);
+      brush.paintContent(node);
     };
     return {bitmap.strip(index_, paint), {}};
   }
 
   std::size_t runAt(const std::vector<NodePtr>& children, std::size_t index, const Box& area,
-                    Brush::Kept& kept) const override {
+                    const std::vector<Clipping>& around, Brush::Kept& kept) const override {
     Run* run = cache_.rowFrom(*children[index]);
     if (!run || !run->startsAt(children, index)) return 0;
     const std::size_t count = run->members.size();
     if (!run->bitmap.area().overlaps(area)) return count;
     const BandJob inside(cache_, index_, quality_, false);
     const auto paint = [&](cairo_surface_t* strip, const Box& part) {
-      Brush(strip, part, quality_, &inside).paintChildren(children, index, count);
+      Brush brush(strip, part, quality_, &inside);
+      brush.clipTo(around);
+      brush.paintChildren(children, index, count);
     };
     kept = {run->bitmap.strip(index_, paint), {}};
     return count;
