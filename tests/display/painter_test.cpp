@@ -280,22 +280,38 @@ TEST_F(Painting, WhatAStencilLetsThroughWholeLooksTheSameFromABitmap) {
   write("knots.svg", R"svg(<clipPath id="slant"><path d="M-10.5,-10.5L190,-8L180,185L-9,181Z"/></clipPath>
     <rect width="200" height="200" fill="white"/>
     <g data-name="window" clip-path="url(#slant)">
-      <g data-name="knots"><g data-repeat="24 8 22 22">
+      <g data-name="knots"><g data-repeat="24 6 22 22">
         <path d="M24.61,29.869C11.616,20.413 27.395,27.755 18.169,11.68C25.193,24.119 16.452,23.017 15.99,25.985L26.614,22.3Z"/>
       </g></g>
       <rect data-name="bar" y="30" width="200" height="3" fill="#f66"/>
     </g>)svg");
-  for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::unchanged)) {
-    stage.open("knots.svg");
-    stage.setView({200, 200}, {});
-    Painter painter(Painter::Moves::exact, 0, caches);
-    painter.paint(stage);
-    for (int frame = 1; frame <= 4; ++frame) {
-      stage["window.bar"].setRotation(frame * 3);
+  struct Case {
+    const char* what;
+    bool Painter::Caches::*cache;
+    std::uint64_t Painter::Hits::*hits;
+    std::function<void(int)> change;
+  };
+  const Case cases[] = {
+      {"beside a bar that turns", &Painter::Caches::unchanged, &Painter::Hits::unchanged,
+       [&](int frame) { stage["window.bar"].setRotation(frame * 10); }},
+      {"moved by whole pixels", &Painter::Caches::moved, &Painter::Hits::moved,
+       [&](int) {
+         shift(stage["window.knots"], {2, 1});
+       }},
+  };
+  for (const auto& [what, cache, hits, change] : cases) {
+    for (const auto& [with, caches] : aloneAndWithAll(cache)) {
+      stage.open("knots.svg");
+      stage.setView({200, 200}, {});
+      Painter painter(Painter::Moves::exact, 0, caches);
       painter.paint(stage);
-      ASSERT_LE(fromPlain(painter), 4) << with << ", frame " << frame;
+      for (int frame = 1; frame <= 4; ++frame) {
+        change(frame);
+        painter.paint(stage);
+        ASSERT_LE(fromPlain(painter), 4) << what << " " << with << ", frame " << frame;
+      }
+      EXPECT_GT(painter.hits().*hits, 0u) << what << " " << with;
     }
-    EXPECT_GT(painter.hits().unchanged, 0u) << with;
   }
 }
 

@@ -156,8 +156,17 @@ void BitmapCache::act(Decision decision, const NodePtr& node, const Row* row, Fr
       return;
     }
     case Decision::fresh: {
-      const auto kind = node->moved ? Kept::Kind::moved : Kept::Kind::unchanged;
-      frame.wishes.push_back({.node = node, .bounds = node->bounds, .cost = node->cost, .kind = kind});
+      if (!node->moved) {
+        frame.wishes.push_back({.node = node, .bounds = node->bounds, .cost = node->cost});
+        return;
+      }
+      std::vector<Clipping> around;
+      for (const Node* stencil : stencils_) around.push_back({stencil->stencil.get(), stencil->matrix});
+      frame.wishes.push_back({.node = node,
+                              .bounds = node->bounds,
+                              .cost = node->cost,
+                              .kind = Kept::Kind::moved,
+                              .around = std::move(around)});
       return;
     }
     case Decision::recall: {
@@ -320,7 +329,7 @@ void BitmapCache::grant(Frame& frame, Choice& choice) {
       continue;
     }
     auto bitmap = std::make_shared<Bitmap>(wish.bounds, frame.damage, frame.number);
-    if (node.moved) choice.toComplete.emplace_back(wish.node, bitmap.get());
+    if (node.moved) choice.toComplete.push_back({wish.node, bitmap.get(), wish.around});
     if (wish.remembered) {
       Memory& memory = memories_.at(node.look.first);
       memory.bitmap = bitmap;

@@ -43,10 +43,15 @@ class BitmapCache {
     bool snapped() const;
   };
 
+  /// A new bitmap that must be complete before the bands are painted, since it is shown elsewhere than where it is
+  /// painted; within the stencils around its node.
+  struct ToComplete {
+    NodePtr node;
+    Bitmap* bitmap;
+    std::vector<Clipping> around;
+  };
   struct Choice {
-    /// They have new bitmaps that must be complete before the bands are painted, since they are shown elsewhere than
-    /// where they are painted.
-    std::vector<std::pair<NodePtr, Bitmap*>> toComplete;
+    std::vector<ToComplete> toComplete;
     /// They show their bitmap a fraction of a pixel away from where they are.
     std::vector<NodePtr> snapped;
   };
@@ -86,6 +91,7 @@ class BitmapCache {
     int cost;
     bool remembered = false;  ///< It looks as a node looked before, whose bitmap is then kept for the next time.
     Kept::Kind kind = Kept::Kind::unchanged;
+    std::vector<Clipping> around;  ///< For one that moved: the stencils around it.
   };
   /// How a node looked once. When a later one looked the same, it keeps that one's bitmap, and the art that it shows.
   struct Memory {

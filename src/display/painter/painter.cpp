@@ -95,21 +95,23 @@ struct Painter::Workings {
   int bandHeight;
 
   /// Paints the whole of these bitmaps, which the bands will show elsewhere than where they were painted.
-  void complete(const std::vector<std::pair<NodePtr, Bitmap*>>& bitmaps) {
+  void complete(const std::vector<BitmapCache::ToComplete>& bitmaps) {
     std::vector<std::pair<std::size_t, std::size_t>> strips;
     for (std::size_t which = 0; which < bitmaps.size(); ++which) {
-      const Bitmap& bitmap = *bitmaps[which].second;
+      const Bitmap& bitmap = *bitmaps[which].bitmap;
       for (std::size_t i = bitmap.firstBand(); i < bitmap.endBand(); ++i) strips.emplace_back(which, i);
     }
     // The strips are painted without the bitmaps inside them, whose strips other jobs could be painting.
     workers.run(strips.size(), [&](std::size_t job) {
-      const auto& [node, bitmap] = bitmaps[strips[job].first];
+      const auto& [node, bitmap, around] = bitmaps[strips[job].first];
       const Node& content = *node;
       bitmap->strip(strips[job].second, [&](cairo_surface_t* strip, const Box& area) {
-        Brush(strip, area, quality).paintContent(content);
+        Brush brush(strip, area, quality);
+        brush.clipTo(around);
+        brush.paintContent(content);
       });
     });
-    for (const auto& [node, bitmap] : bitmaps) bitmap->complete();
+    for (const BitmapCache::ToComplete& each : bitmaps) each.bitmap->complete();
   }
 };
 
