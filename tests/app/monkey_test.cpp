@@ -19,7 +19,8 @@ namespace {
 class MonkeyOn : public testing::TestWithParam<tests::Device> {};
 
 /// DOLLVANE_MONKEY_EVENTS asks for a longer run than the usual `usual`: some faults of the painter show only after
-/// thousands of events, and some only on one CPU (`taskset -c 0`). DOLLVANE_MONKEY_SEED plays another game.
+/// thousands of events, and some only on one CPU (`taskset -c 0`). DOLLVANE_MONKEY_SEED plays another game, and
+/// DOLLVANE_MONKEY_AS_SHOWN=1 paints every frame and snaps what is dragged, as the window does.
 int eventsAsked(int usual) {
   const char* asked = std::getenv("DOLLVANE_MONKEY_EVENTS");
   return asked && std::atoi(asked) > 0 ? std::atoi(asked) : usual;
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(EachLayout, MonkeyOn, tests::eachLayout());
 
 TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
   const std::uint64_t seed = seedAsked(static_cast<std::uint64_t>(GetParam().layout));
-  Player player({.device = {.seed = seed, .screen = GetParam().screen}});
+  const bool asShown = std::getenv("DOLLVANE_MONKEY_AS_SHOWN") != nullptr;
+  Player player({.device = {.seed = seed, .screen = GetParam().screen}, .paintsAsShown = asShown});
   ASSERT_NO_FATAL_FAILURE(tests::startIn(player, GetParam()));
 
   display::PlainPainter plain;

@@ -28,7 +28,10 @@ void Player::restart() {
 }
 
 void Player::tick(int frames) {
-  for (int frame = 0; frame < frames; ++frame) game_->tick();
+  for (int frame = 0; frame < frames; ++frame) {
+    game_->tick();
+    if (options_.paintsAsShown) look();
+  }
 }
 
 void Player::settle() {
@@ -76,7 +79,8 @@ void Player::touch(platform::TouchPhase phase, display::Point point) {
 }
 
 const display::Image& Player::look() {
-  if (!painter_) painter_.emplace();
+  using Moves = display::Painter::Moves;
+  if (!painter_) painter_.emplace(options_.paintsAsShown ? Moves::snapWhileTouched : Moves::exact);
   painter_->paint(stage(), platform_.screen().quality());
   return painter_->image();
 }

@@ -16,6 +16,9 @@ struct PlayerOptions {
   /// The web service's base address: the four requests go to /version, /feed, /add and /get below it. Empty: the
   /// game runs its own, with its data beside the store.
   std::string service;
+  /// As the window does: each frame is painted, and what a finger drags by a fraction of a pixel is snapped. Otherwise
+  /// only `look` paints, and everything where it is.
+  bool paintsAsShown = false;
 };
 
 /// Plays the whole game headless, as a person would: with the real art, hit tests, store and web client. Points are
