@@ -1,6 +1,7 @@
 #include "display/clip.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "display/art_error.h"
 #include "display/art_library.h"
@@ -17,7 +18,26 @@ std::uint64_t nextId() {
 
 double heldToUnit(double value) { return value > 0 ? std::min(value, 1.0) : 0; }
 
+/// Up to this many children, a name is looked for among them one by one.
+constexpr std::size_t kFewChildren = 8;
+
 }  // namespace
+
+/// Its keys are the clips' own names, which never change; it is cleared before it is read again once one has gone.
+struct Clip::Names {
+  std::unordered_map<std::string_view, Clip*> clips;
+  bool known = false;
+
+  /// In the order in which `childNamed` looks, so that the first clip of a name is the one kept.
+  void collect(const Clip& clip) {
+    for (const auto& child : clip.children_) {
+      if (!child->name_.empty()) clips.emplace(child->name_, child.get());
+    }
+    for (const auto& child : clip.children_) {
+      if (child->name_.empty()) collect(*child);
+    }
+  }
+};
 
 Clip::Clip(Stage& stage, Clip* parent, const Symbol& symbol, const Placement* placement, std::string name)
     : stage_(stage),
@@ -39,6 +59,14 @@ Clip::~Clip() {
   for (const auto& child : children_) child->parent_ = nullptr;
 }
 
+void Clip::childrenChanged() {
+  // A clip without a name lends its children's names to the clips around it.
+  for (Clip* clip = this; clip; clip = clip->parent_) {
+    if (clip->names_) clip->names_->known = false;
+    if (!clip->name_.empty()) break;
+  }
+}
+
 std::string Clip::path() const {
   const std::string above = parent_ ? parent_->path() : "";
   return above.empty() || name_.empty() ? above + name_ : above + '.' + name_;
@@ -49,6 +77,16 @@ bool Clip::onStage() const { return parent_ ? parent_->onStage() : this == &stag
 bool Clip::shown() const { return visible_ && (parent_ ? parent_->shown() : onStage()); }
 
 Clip* Clip::childNamed(std::string_view name) const {
+  if (children_.size() > kFewChildren && !name.empty()) {
+    if (!names_) names_ = std::make_unique<Names>();
+    if (!names_->known) {
+      names_->clips.clear();
+      names_->collect(*this);
+      names_->known = true;
+    }
+    const auto found = names_->clips.find(name);
+    return found == names_->clips.end() ? nullptr : found->second;
+  }
   for (const auto& child : children_) {
     if (child->name_ == name) return child.get();
   }
@@ -78,6 +116,7 @@ Clip& Clip::numbered(std::string_view stem, int number) const {
 Clip& Clip::add(const std::string& reference, std::string name) {
   const auto child = std::make_shared<Clip>(stage_, this, stage_.art().symbol(reference), nullptr, std::move(name));
   children_.push_back(child);
+  childrenChanged();
   markChanged();
   child->begin();
   return *child;
@@ -88,6 +127,7 @@ void Clip::remove() {
   const auto self = shared_from_this();
   stage_.retired_.push_back(self);
   std::erase(parent_->children_, self);
+  parent_->childrenChanged();
   parent_->markChanged();
   parent_ = nullptr;
 }
@@ -107,6 +147,7 @@ void Clip::restack(std::span<Clip* const> frontToBack) {
     const auto at = std::find_if(children_.begin(), front, [&](const auto& child) { return child.get() == clip; });
     if (at == front) continue;
     std::rotate(at, at + 1, front--);
+    childrenChanged();
     markChanged();
   }
 }

@@ -172,6 +172,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     markChanged();
   }
   void markChanged();
+  /// Called whenever the list of children changes: its members or their order.
+  void childrenChanged();
   OwnHandlers& handlers();
   Clip* childNamed(std::string_view name) const;
 
@@ -219,6 +221,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   mutable bool itemKnown_ = false;
   std::unique_ptr<TextField> field_;
   std::unique_ptr<OwnHandlers> handlers_;
+  /// What `childNamed` finds for each name, for a clip of many children; made when first asked, dropped when they
+  /// change.
+  struct Names;
+  mutable std::unique_ptr<Names> names_;
 };
 
 }  // namespace dollvane::display

@@ -81,6 +81,7 @@ void Clip::placeChild(const Placement& placement, int frame, Clips& born) {
   const auto child = std::make_shared<Clip>(stage_, this, placement.symbol.get(), &placement, placement.name);
   const auto inFront = [&](const auto& sibling) { return !sibling->placement_ || sibling->placement_ > &placement; };
   children_.insert(std::find_if(children_.begin(), children_.end(), inFront), child);
+  childrenChanged();
   markChanged();
 
   const Timeline* own = child->symbol_.timeline.get();

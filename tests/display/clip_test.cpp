@@ -57,6 +57,40 @@ TEST_F(Clips, ATimelinePlaysItsTweensAndFollowsItsCues) {
   EXPECT_FALSE(fade.playing());
 }
 
+TEST_F(Clips, ANameFindsTheFirstClipOfItInOrderHoweverTheChildrenChange) {
+  // More children than are looked through one by one, and names that clips without a name lend to those around.
+  Clip& panel = open(R"svg(<g data-name="panel" data-frames="2">
+                         <g data-name="same"/><g data-name="same"/>
+                         <g data-name="a"/><g data-name="b"/><g data-name="c"/><g data-name="d"/><g data-name="e"/>
+                         <g data-name="f"/><g data-name="g"/>
+                         <g data-name=""><g data-name="a"/><g data-name=""><g data-name="deep"/></g></g>
+                         <g data-name=""><g data-name="" data-on="2"><g data-name="later"/></g></g>
+                       </g>
+                       <g id="extra"/>)svg")["panel"];
+  const auto opacityOf = [&](std::string_view name) { return panel.find(name) ? panel[name].alpha() : -1.0; };
+  panel["same"].setAlpha(0.1);
+  EXPECT_EQ(panel.children()[0]->alpha(), 0.1);
+  panel["a"].setAlpha(0.2);
+  EXPECT_NE(panel.find("deep"), nullptr);
+  EXPECT_EQ(panel.find("later"), nullptr);
+
+  Clip* const first = panel.children()[0].get();
+  panel.restack(std::span(&first, 1));
+  panel["same"].setAlpha(0.3);
+  EXPECT_EQ(first->alpha(), 0.1);
+  panel["a"].remove();
+  panel["a"].setAlpha(0.4);
+  EXPECT_EQ(opacityOf("a"), 0.4);
+  panel.gotoAndStop(2);
+  EXPECT_NE(panel.find("later"), nullptr);
+  panel.add("sketch.svg#extra", "a").setAlpha(0.5);
+  EXPECT_EQ(opacityOf("a"), 0.5);
+  panel["a"].remove();
+  EXPECT_EQ(opacityOf("a"), 0.4);
+  panel["deep"].parent()->remove();
+  EXPECT_EQ(panel.find("deep"), nullptr);
+}
+
 TEST_F(Clips, ATouchGoesToTheTopmostVisibleShapeAndRises) {
   Clip& root = open(R"svg(<g data-name="panel">
                          <rect data-name="under" width="100" height="100" fill-opacity="0"/>
