@@ -52,7 +52,7 @@ GpuFrameFigures::GpuFrameFigures(const std::string& name, const std::string& scr
     painter.finish();
 
     using Clock = std::chrono::steady_clock;
-    std::vector<double> cpu, wall, uploads, draws;
+    std::vector<double> cpu, rules, wall, uploads, draws;
     int frame = 0;
     while (state.KeepRunning()) {
       const Clock::time_point start = Clock::now();
@@ -64,10 +64,12 @@ GpuFrameFigures::GpuFrameFigures(const std::string& name, const std::string& scr
       painter.finish();
       wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       const display::GpuPainter::Figures& figures = painter.figures();
+      rules.push_back(rulesMs);
       cpu.push_back(rulesMs + figures.ownCpuMs);
       uploads.push_back(figures.uploadBytes / 1024.0);
       draws.push_back(figures.draws);
     }
+    state.counters[prefix + "_rules_ms"] = median(rules);
     state.counters[prefix + "_wall_ms"] = median(wall);
     state.counters[prefix + "_upload_kb"] = std::accumulate(uploads.begin(), uploads.end(), 0.0) / uploads.size();
     state.counters[prefix + "_draws"] = median(draws);
