@@ -59,12 +59,14 @@ Clip::~Clip() {
   for (const auto& child : children_) child->parent_ = nullptr;
 }
 
-void Clip::childrenChanged() {
+void Clip::childrenChanged(bool members) {
   // A clip without a name lends its children's names to the clips around it.
   for (Clip* clip = this; clip; clip = clip->parent_) {
     if (clip->names_) clip->names_->known = false;
     if (!clip->name_.empty()) break;
   }
+  if (!members) return;
+  for (Clip* clip = this; clip; clip = clip->parent_) ++clip->layout_;
 }
 
 std::string Clip::path() const {
@@ -147,7 +149,7 @@ void Clip::restack(std::span<Clip* const> frontToBack) {
     const auto at = std::find_if(children_.begin(), front, [&](const auto& child) { return child.get() == clip; });
     if (at == front) continue;
     std::rotate(at, at + 1, front--);
-    childrenChanged();
+    childrenChanged(false);
     markChanged();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -152,6 +153,16 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::uint64_t id() const { return id_; }
   /// Changes whenever anything changes in it or below it.
   std::uint64_t revision() const { return revision_; }
+  /// Changes whenever a clip is added below it or one below it is removed, but not when clips only change places.
+  std::uint64_t layout() const { return layout_; }
+
+  /// What the code that works on this clip keeps with it, such as the clips that it found below: one value of one
+  /// type, made on the first call. It goes with the clip.
+  template <class Kept>
+  Kept& kept() {
+    if (auto* found = std::any_cast<Kept>(&kept_)) return *found;
+    return kept_.emplace<Kept>();
+  }
   const Symbol& symbol() const { return symbol_; }
   /// What it shows beneath its children on this frame; null for a text or for nothing.
   const std::shared_ptr<const Picture>& picture() const;
@@ -172,8 +183,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     markChanged();
   }
   void markChanged();
-  /// Called whenever the list of children changes: its members or their order.
-  void childrenChanged();
+  /// Called whenever the list of children changes: its members, or only their order.
+  void childrenChanged(bool members = true);
   OwnHandlers& handlers();
   Clip* childNamed(std::string_view name) const;
 
@@ -200,6 +211,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::string name_;
   std::uint64_t id_;
   std::uint64_t revision_ = 0;
+  std::uint64_t layout_ = 0;
   Clips children_;
   std::vector<bool> placed_;  ///< For each of the symbol's placements: whether the frame shown has it.
 
@@ -225,6 +237,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   /// change.
   struct Names;
   mutable std::unique_ptr<Names> names_;
+  std::any kept_;
 };
 
 }  // namespace dollvane::display

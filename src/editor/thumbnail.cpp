@@ -7,6 +7,7 @@
 #include "render/draw_character.h"
 #include "render/gloves.h"
 #include "render/layers.h"
+#include "render/rig_clips.h"
 #include "state/numbers.h"
 
 namespace dollvane::editor {
@@ -121,7 +122,8 @@ void drawThumbnail(Clip& thumb, const Character& character, PartId part, int ite
 }
 
 void drawPoseThumbnail(Clip& holder, std::string_view pose) {
-  Character figure;
+  // A pose sets every field of a pose, and the others stay as a new character has them.
+  static Character figure;
   records::readPose(pose, figure);
   figure.poselayerx = Character{}.poselayerx;
   figure.heightxx = figure.heightyx = kFullSize;
@@ -129,10 +131,10 @@ void drawPoseThumbnail(Clip& holder, std::string_view pose) {
   render::drawCharacter(holder, figure, {.colours = false});
 
   // What the rig always wears shows even without an item.
-  Clip& rig = holder["char"];
+  render::RigClips& rig = render::RigClips::of(holder["char"]);
   for (const PartInfo& info : partTable()) {
     if (info.layers == Layers::segment || figure[info.id].x != 0) continue;
-    for (const std::string_view path : info.clips) rig[path].hide();
+    for (std::size_t path = 0; path < info.clips.size(); ++path) rig.part(info, path).clip().hide();
   }
 }
 

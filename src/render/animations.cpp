@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/clip.h"
+#include "render/rig_clips.h"
 
 namespace dollvane::render {
 namespace {
@@ -35,10 +36,10 @@ bool isAnimated(PartId part) {
   return std::any_of(std::begin(kAnimated), std::end(kAnimated), [&](const Animated& row) { return row.part == part; });
 }
 
-void restartAnimations(display::Clip& rig, const Character& character) {
+void restartAnimations(RigClips& rig, const Character& character) {
   for (const auto& [part, field, opposite] : kAnimated) {
     const std::string_view path = partInfo(part).clips[0];
-    display::Clip& slot = rig[path.substr(0, path.rfind('.'))];
+    display::Clip& slot = rig[path.substr(0, path.rfind('.'))].clip();
     const int animation = character.*field;
     if (animation == 0) slot.gotoAndStop(1);
     if (animation >= 1 && animation <= kLabelCount) {

@@ -2,15 +2,13 @@
 
 #include "state/character.h"
 
-namespace dollvane::display {
-class Clip;
-}
-
 namespace dollvane::render {
+
+class RigClips;
 
 /// Whether the part sits in a slot that can play an animation.
 bool isAnimated(PartId part);
 /// Starts the hair, capes, tails and wings afresh on the animations that the character names.
-void restartAnimations(display::Clip& rig, const Character& character);
+void restartAnimations(RigClips& rig, const Character& character);
 
 }  // namespace dollvane::render

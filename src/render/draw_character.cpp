@@ -7,6 +7,7 @@
 #include "render/gloves.h"
 #include "render/helmets.h"
 #include "render/layers.h"
+#include "render/rig_clips.h"
 #include "render/skin.h"
 #include "render/stacking.h"
 #include "state/numbers.h"
@@ -32,19 +33,20 @@ display::Placing posed(const Part& part, const Passes& passes) {
   return placing;
 }
 
-void showPart(Clip& clip, const PartInfo& info, const Part& part, const Passes& passes) {
+void showPart(const Layered& shown, const PartInfo& info, const Part& part, const Passes& passes) {
+  Clip& clip = shown.clip();
   if (info.layers == Layers::segment) return clip.setPlacing(posed(part, passes));
 
   const bool alwaysShown = info.leastItem > 0 || info.family == Family::hairlight;
   clip.setVisible(alwaysShown || part.x != 0);
   if (info.family == Family::glove) return;
-  showItem(clip, info, part.x);
+  showItem(shown, info, part.x);
 
   if (info.family == Family::hand) {
-    for (Clip* layer : layersOf(clip, info)) layer->setPlacing(posed(part, passes));
+    for (Clip* layer : layersOf(shown, info)) layer->setPlacing(posed(part, passes));
     clip["glove"].setPlacing(posed(part, passes));
   } else if (info.hasPlacement()) {
-    for (Clip* layer : layersOf(clip, info)) layer->setPlacing(placingOf(part));
+    for (Clip* layer : layersOf(shown, info)) layer->setPlacing(placingOf(part));
   }
   if (info.layers == Layers::eyeShape) showEyeWhite(clip, part);
 }
@@ -79,18 +81,21 @@ void checkskew(Clip& holder, double scale, const Part& part) {
                     holder.x(), holder.y()});
 }
 
-void drawPart(Clip& rig, const PartInfo& info, const Character& character, const Passes& passes) {
+void drawPart(RigClips& rig, const PartInfo& info, const Character& character, const Passes& passes) {
   const Part& part = character[info.id];
-  for (const std::string_view path : info.clips) {
+  for (std::size_t index = 0; index < info.clips.size(); ++index) {
+    const std::string_view path = info.clips[index];
     if (!passes.fullBody() && (info.lowerBody || path.starts_with("tail."))) continue;
-    Clip& clip = rig[path];
-    if (passes.items) showPart(clip, info, part, passes);
+    const Layered& shown = rig.part(info, index);
+    if (passes.items) showPart(shown, info, part, passes);
     if (passes.colours) {
-      colourLayers(clip, info, character);
-      if (info.layers == Layers::eyeShape) (*clip.parent())["sclera"].setTint(colourFromHex(part.colx[4]));
+      colourLayers(shown, info, character);
+      if (info.layers == Layers::eyeShape) (*shown.clip().parent())["sclera"].setTint(colourFromHex(part.colx[4]));
     }
-    if (passes.skews && info.hasSkew()) checkskew(rig[skewHolder(info, path)], baseScale(info.family), part);
-    fadeLayers(clip, info.layers, character);
+    if (passes.skews && info.hasSkew()) {
+      checkskew(rig.holder(info, index, skewHolder(info, path)), baseScale(info.family), part);
+    }
+    fadeLayers(shown, info.layers, character);
   }
 }
 
@@ -98,17 +103,18 @@ void drawPart(Clip& rig, const PartInfo& info, const Character& character, const
 
 void drawCharacter(Clip& holder, const Character& character, const Passes& passes) {
   Clip& rig = holder["char"];
-  stackClips(rig, character, passes);
-  drawSkin(rig, character, passes);
-  for (const PartInfo& info : partTable()) drawPart(rig, info, character, passes);
-  if (passes.items) updategloves(rig, character);
-  if (passes.items || passes.skews) closeHelmets(rig);
+  RigClips& clips = RigClips::of(rig);
+  stackClips(clips, character, passes);
+  drawSkin(clips, character, passes);
+  for (const PartInfo& info : partTable()) drawPart(clips, info, character, passes);
+  if (passes.items) updategloves(clips, character);
+  if (passes.items || passes.skews) closeHelmets(clips);
 
   if (!passes.fullBody()) {
     rig.setScale(character.heightxx * 0.005 + 0.85, character.heightyx * 0.005 + 0.85);
   } else if (passes.items) {
     rig.setScale(character.heightxx * 0.025 + 0.5, character.heightyx * 0.025 + 0.5);
-    if (passes.restartAnimations) restartAnimations(rig, character);
+    if (passes.restartAnimations) restartAnimations(clips, character);
   }
   if (passes.colours) rig.setTint(colourFromHex(character.tintcolx), twentieths(character.tintcharx));
   rig.setAlpha(twentieths(character.allalphax));

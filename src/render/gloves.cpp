@@ -1,7 +1,7 @@
 #include "render/gloves.h"
 
 #include "display/clip.h"
-#include "render/layers.h"
+#include "render/rig_clips.h"
 
 namespace dollvane::render {
 
@@ -18,13 +18,13 @@ GloveFrames gloveFrames(int glove, int hand) {
   return {row.hand + handShown, row.forearm};
 }
 
-void updategloves(display::Clip& rig, const Character& character) {
+void updategloves(RigClips& rig, const Character& character) {
   for (const auto& [glove, hand] :
        {std::pair(PartId::glove1, PartId::hand1), std::pair(PartId::glove2, PartId::hand2)}) {
     const PartInfo& info = partInfo(glove);
     const GloveFrames frames = gloveFrames(character[glove].x, character[hand].x);
-    showItem(rig[info.clips[0]], info, frames.forearm);
-    showItem(rig[info.clips[1]], info, frames.hand);
+    showItem(rig.part(info, 0), info, frames.forearm);
+    showItem(rig.part(info, 1), info, frames.hand);
   }
 }
 

@@ -2,11 +2,9 @@
 
 #include "state/character.h"
 
-namespace dollvane::display {
-class Clip;
-}
-
 namespace dollvane::render {
+
+class RigClips;
 
 inline constexpr int kGloveCount = 8;
 
@@ -17,6 +15,6 @@ struct GloveFrames {
 };
 
 GloveFrames gloveFrames(int glove, int hand);
-void updategloves(display::Clip& rig, const Character& character);
+void updategloves(RigClips& rig, const Character& character);
 
 }  // namespace dollvane::render

@@ -7,6 +7,7 @@
 #include "display/clip.h"
 #include "display/stage.h"
 #include "display/symbol.h"
+#include "render/rig_clips.h"
 
 namespace dollvane::render {
 namespace {
@@ -37,12 +38,12 @@ void wearWindow(const Clip& hat, Clip& window) {
 
 }  // namespace
 
-void closeHelmets(Clip& rig) {
-  Clip& head = rig["head.head"];
+void closeHelmets(RigClips& rig) {
+  Clip& head = rig["head.head"].clip();
   const bool closed = std::any_of(std::begin(kHats), std::end(kHats), [&](auto hat) { return isClosed(head[hat]); });
   // Under open hats the hair goes unmasked, which costs nothing to paint.
   for (const std::string_view container : kCovered) {
-    Clip& holder = rig[container];
+    Clip& holder = rig[container].clip();
     Clip* cover = holder.find("cover");
     if (!closed) {
       if (cover) cover->remove();

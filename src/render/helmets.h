@@ -1,10 +1,8 @@
 #pragma once
 
-namespace dollvane::display {
-class Clip;
-}
-
 namespace dollvane::render {
+
+class RigClips;
 
 /// A closed helmet keeps the head inside it. Its art marks, as layer `c6`, the window through which the head still
 /// shows: the glass of a dome, the opening of a visor. While a hat with a window is worn, the hair, the ears and the
@@ -13,6 +11,6 @@ namespace dollvane::render {
 ///
 /// Call it after the hats have been drawn: the windows are worn as the hats are. The cover that masks the hair is on
 /// the rig only while a closed helmet is worn.
-void closeHelmets(display::Clip& rig);
+void closeHelmets(RigClips& rig);
 
 }  // namespace dollvane::render

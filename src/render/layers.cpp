@@ -8,7 +8,7 @@ namespace {
 
 using display::Clip;
 
-Clip* layer(Clip& clip, int number) {
+Clip* layer(const Clip& clip, int number) {
   const char name[] = {'c', static_cast<char>('0' + number)};
   return clip.find({name, sizeof name});
 }
@@ -39,42 +39,49 @@ display::Placing placingOf(const Part& part) {
   return {1.0 * part.xpos, 1.0 * part.ypos, 1.0 * part.rot, twentieths(part.xscale), twentieths(part.yscale)};
 }
 
-std::vector<Clip*> layersOf(Clip& clip, const PartInfo& info) {
-  if (info.layers == Layers::whole) return {&clip};
-  std::vector<Clip*> layers;
-  for (int number = 1; number <= info.layerCount; ++number) {
-    if (Clip* found = layer(clip, number)) layers.push_back(found);
+Layered::Layered(Clip& clip) : clip_(&clip) {
+  for (int number = 1; number <= kMost; ++number) layers_[number - 1] = render::layer(clip, number);
+}
+
+ItemClips layersOf(const Layered& shown, const PartInfo& info) {
+  ItemClips layers;
+  if (info.layers == Layers::whole) {
+    layers.clips[layers.count++] = &shown.clip();
+    return layers;
+  }
+  for (int number = 1; number <= info.layerCount && number <= std::ssize(layers.clips); ++number) {
+    if (Clip* found = shown.layer(number)) layers.clips[layers.count++] = found;
   }
   return layers;
 }
 
-void showItem(Clip& clip, const PartInfo& info, int item) {
-  for (Clip* each : layersOf(clip, info)) each->gotoAndStop(item);
+void showItem(const Layered& shown, const PartInfo& info, int item) {
+  for (Clip* each : layersOf(shown, info)) each->gotoAndStop(item);
 }
 
-void colourLayers(Clip& clip, const PartInfo& info, const Character& character) {
+void colourLayers(const Layered& shown, const PartInfo& info, const Character& character) {
   const Part& part = character[info.id];
-  if (info.layers == Layers::skin) return colourSkin(clip, character);
-  if (info.layers == Layers::whole) return tint(&clip, part.colx[1]);
+  if (info.layers == Layers::skin) return colourSkin(shown, character);
+  if (info.layers == Layers::whole) return tint(&shown.clip(), part.colx[1]);
 
   // An eye shape's fourth colour is that of the sclera, not of its fourth layer.
   const int tinted = info.layers == Layers::eyeShape ? 3 : info.colourCount();
-  for (int number = 1; number <= tinted; ++number) tint(layer(clip, number), part.colx[number]);
-  if (tinted >= 3) fade(layer(clip, 3), part.alpha);
-  if (info.id == PartId::shadow) fade(layer(clip, 1), part.alpha);
+  for (int number = 1; number <= tinted; ++number) tint(shown.layer(number), part.colx[number]);
+  if (tinted >= 3) fade(shown.layer(3), part.alpha);
+  if (info.id == PartId::shadow) fade(shown.layer(1), part.alpha);
 }
 
-void colourSkin(Clip& clip, const Character& character) {
+void colourSkin(const Layered& shown, const Character& character) {
   for (int number = 1; number <= character.skincolx.size(); ++number) {
-    tint(layer(clip, number), character.skincolx[number]);
+    tint(shown.layer(number), character.skincolx[number]);
   }
 }
 
-void fadeLayers(Clip& clip, Layers layers, const Character& character) {
+void fadeLayers(const Layered& shown, Layers layers, const Character& character) {
   const int outline = outlineLayer(layers);
   if (outline == 0) return;
-  for (int number = 1; number < outline && number <= 2; ++number) fade(layer(clip, number), character.coloralphax);
-  fade(layer(clip, outline), character.linealphax);
+  for (int number = 1; number < outline && number <= 2; ++number) fade(shown.layer(number), character.coloralphax);
+  fade(shown.layer(outline), character.linealphax);
 }
 
 }  // namespace dollvane::render

@@ -1,7 +1,7 @@
 #include "render/skin.h"
 
 #include "display/clip.h"
-#include "render/layers.h"
+#include "render/rig_clips.h"
 
 namespace dollvane::render {
 namespace {
@@ -52,19 +52,23 @@ constexpr Piece kPieces[] = {
     {kBackFoot, "backfoot.foot.skinx"},
 };
 
-void showPiece(display::Clip& piece, Limb limb, bool shown) {
-  if (limb != kFrontHand && limb != kBackHand) return piece.setVisible(shown);
+void showPiece(const Layered& piece, Limb limb, bool shown) {
+  if (limb != kFrontHand && limb != kBackHand) return piece.clip().setVisible(shown);
   // A forearm and a hand hold a glove as well, which stays.
-  for (const char* layer : {"c1", "c2", "c3"}) piece[layer].setVisible(shown);
+  for (int number = 1; number <= 3; ++number) {
+    display::Clip* layer = piece.layer(number);
+    if (!layer) layer = &piece.clip()["c" + std::to_string(number)];
+    layer->setVisible(shown);
+  }
 }
 
 }  // namespace
 
-void drawSkin(display::Clip& rig, const Character& character, const Passes& passes) {
+void drawSkin(RigClips& rig, const Character& character, const Passes& passes) {
   const int mode = character.skindisplayx;
   for (const auto& [limb, path] : kPieces) {
     if (!passes.fullBody() && (limb & kLegs)) continue;
-    display::Clip& piece = rig[path];
+    const Layered& piece = rig[path];
     if (mode >= 0 && mode < std::ssize(kHidden)) showPiece(piece, limb, !(kHidden[mode] & limb));
     if (passes.colours) colourSkin(piece, character);
     fadeLayers(piece, Layers::skin, character);

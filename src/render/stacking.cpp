@@ -1,8 +1,11 @@
 #include "render/stacking.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "display/clip.h"
+#include "render/rig_clips.h"
 #include "state/text.h"
 
 namespace dollvane::render {
@@ -70,42 +73,64 @@ std::size_t indexOf(int order, std::size_t count) {
   return order >= 1 && static_cast<std::size_t>(order) <= count ? order - 1 : 0;
 }
 
-void stack(display::Clip& container, const Names& names) {
-  std::vector<display::Clip*> clips;
-  for (const std::string_view name : names) clips.push_back(&container[name]);
-  container.restack(clips);
+template <std::size_t count>
+std::vector<Names> wordsOf(const std::string_view (&orders)[count]) {
+  std::vector<Names> lists;
+  for (const std::string_view order : orders) lists.push_back(words(order));
+  return lists;
 }
 
-Names faceOrder(int order) {
-  constexpr std::size_t kListed = std::size(kFaceOrders);
-  const std::size_t index = indexOf(order, 2 * kListed);
-  Names names = words(kFaceOrders[index % kListed]);
-  if (index >= kListed) {
+/// Face orders 1 to 10.
+std::vector<Names> faceOrders() {
+  std::vector<Names> lists = wordsOf(kFaceOrders);
+  for (std::size_t index = 0; index < std::size(kFaceOrders); ++index) {
+    Names names = lists[index];
     std::erase(names, "ear1");
     names.insert(std::find(names.begin(), names.end(), "sidehair1") + 1, "ear1");
+    lists.push_back(std::move(names));
   }
-  return names;
+  return lists;
+}
+
+/// The body orders as they are, then as a bust has them.
+std::vector<Names> bodyOrders() {
+  std::vector<Names> lists = wordsOf(kPoseOrders);
+  for (std::size_t index = 0; index < std::size(kPoseOrders); ++index) {
+    Names names = lists[index];
+    for (const std::string_view name : kNotInBust) std::erase(names, name);
+    lists.push_back(std::move(names));
+  }
+  return lists;
+}
+
+/// `container` is a path from the rig, or empty for the rig itself.
+void stack(RigClips& rig, std::string_view container, const Names& names) {
+  const std::span<display::Clip* const> clips = rig.children(container, names);
+  (container.empty() ? rig.rig() : rig[container].clip()).restack(clips);
 }
 
 }  // namespace
 
-void stackClips(display::Clip& rig, const Character& character, const Passes& passes) {
-  stack(rig["head.head"], faceOrder(character.facelayerx));
+void stackClips(RigClips& rig, const Character& character, const Passes& passes) {
+  static const std::vector<Names> kFaces = faceOrders();
+  static const std::vector<Names> kArms = wordsOf(kHandOrders);
+  static const std::vector<Names> kBodies = bodyOrders();
+  static const std::vector<Names> kFeet[] = {wordsOf(kFeetOrders[0]), wordsOf(kFeetOrders[1]), wordsOf(kFeetOrders[2]),
+                                             wordsOf(kFeetOrders[3])};
 
-  const Names arm = words(kHandOrders[indexOf(character.handlayerx, std::size(kHandOrders))]);
-  stack(rig["handx.handx"], arm);
-  stack(rig["backhand.handx"], arm);
+  stack(rig, "head.head", kFaces[indexOf(character.facelayerx, kFaces.size())]);
 
-  Names body = words(kPoseOrders[indexOf(character.poselayerx, std::size(kPoseOrders))]);
-  if (!passes.fullBody()) {
-    for (const std::string_view name : kNotInBust) std::erase(body, name);
-  }
-  stack(rig, body);
+  const Names& arm = kArms[indexOf(character.handlayerx, kArms.size())];
+  stack(rig, "handx.handx", arm);
+  stack(rig, "backhand.handx", arm);
+
+  const std::size_t body = indexOf(character.poselayerx, std::size(kPoseOrders));
+  stack(rig, "", kBodies[passes.fullBody() ? body : body + std::size(kPoseOrders)]);
 
   if (!passes.fullBody() || !passes.items) return;
-  const auto& feet = kFeetOrders[indexOf(character.feetlayerx, std::size(kFeetOrders))];
-  stack(rig["foot.foot"], words(feet[0]));
-  stack(rig["backfoot.foot"], words(feet[1]));
+  const auto& feet = kFeet[indexOf(character.feetlayerx, std::size(kFeetOrders))];
+  stack(rig, "foot.foot", feet[0]);
+  stack(rig, "backfoot.foot", feet[1]);
 }
 
 }  // namespace dollvane::render

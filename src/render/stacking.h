@@ -3,13 +3,11 @@
 #include "render/passes.h"
 #include "state/character.h"
 
-namespace dollvane::display {
-class Clip;
-}
-
 namespace dollvane::render {
 
+class RigClips;
+
 /// Stacks the face, the arms, the feet and the body parts by the four layer orders. An unknown order is the first.
-void stackClips(display::Clip& rig, const Character& character, const Passes& passes);
+void stackClips(RigClips& rig, const Character& character, const Passes& passes);
 
 }  // namespace dollvane::render

@@ -11,6 +11,7 @@
 #include "display/painter.h"
 #include "display/stage.h"
 #include "platform/folders.h"
+#include "render/rig_clips.h"
 #include "state/character_fields.h"
 
 namespace dollvane::render {
@@ -149,6 +150,36 @@ TEST_F(Rig, ABustLeavesTheLegsAloneAndAColourChangeRebuildsNothing) {
   EXPECT_EQ(at("foot").revision(), legs);
   EXPECT_EQ(at("head.head.hat1.c1").picture(), hat);
   EXPECT_EQ(art.filesRead(), files);
+}
+
+TEST_F(Rig, WhatIsFoundOnceIsWhatThePathsFindAfterEveryDrawing) {
+  // Hats that close and open add the cover and take it away, animations place and remove clips, and the orders
+  // restack; the items and orders are those that the game offers.
+  std::mt19937 random(5);
+  const auto pick = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+  for (int round = 0; round < 30; ++round) {
+    for (const PartInfo& part : partTable()) doll[part.id].x = pick(4);
+    for (const char* field : {"facelayerx", "handlayerx", "feetlayerx", "poselayerx"}) set(field, pick(10));
+    for (const char* field : {"fhairanix", "bhairanix", "capetailanix", "wingsanix"}) set(field, pick(6));
+    draw({.kind = round % 3 ? RigKind::fullBody : RigKind::bust, .restartAnimations = round % 2 == 0});
+    for (int frame = pick(5); frame > 0; --frame) stage.tick();
+
+    Clip& rig = stage["char"];
+    RigClips& found = RigClips::of(rig);
+    for (const PartInfo& part : partTable()) {
+      for (std::size_t path = 0; path < part.clips.size(); ++path) {
+        const Layered& shown = found.part(part, path);
+        Clip& clip = rig[part.clips[path]];
+        ASSERT_EQ(&shown.clip(), &clip) << part.clips[path] << " in round " << round;
+        for (int layer = 1; layer <= 9; ++layer) {
+          ASSERT_EQ(shown.layer(layer), clip.find("c" + std::to_string(layer))) << part.clips[path] << " " << layer;
+        }
+      }
+    }
+    for (const char* path : {"head.head", "backhair.backhair", "foot.foot"}) {
+      ASSERT_EQ(&found[path].clip(), &rig[path]) << path << " in round " << round;
+    }
+  }
 }
 
 TEST_F(Rig, NoNumberCanBreakTheDrawing) {
