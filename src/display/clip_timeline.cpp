@@ -9,6 +9,18 @@
 
 namespace dollvane::display {
 
+bool Symbol::followsFrames() const {
+  if (!followsFrames_) {
+    const auto follows = [](const Placement& child) {
+      if (!child.on.ranges.empty() || !child.tween.keys.empty()) return true;
+      const Symbol& symbol = child.symbol.get();
+      return !symbol.timeline && symbol.followsFrames();
+    };
+    followsFrames_ = (text && !text->phrase.empty()) || std::any_of(children.begin(), children.end(), follows);
+  }
+  return *followsFrames_;
+}
+
 int Clip::frameCount() const {
   if (symbol_.items) return stage_.art().itemCount(symbol_.items->folder);
   return symbol_.timeline ? symbol_.timeline->frames : 1;
@@ -60,14 +72,17 @@ void Clip::showFrame(int frame, Clips& born) {
     setText(std::move(phrase.text));
   }
 
-  for (const auto& child : Clips(children_)) {
-    if (!child->placement_) continue;
-    if (!child->placement_->on.contains(frame)) {
-      child->remove();
+  // Only a removal changes the children here, and it takes out the clip at `index`.
+  for (std::size_t index = 0; index < children_.size(); ++index) {
+    Clip& child = *children_[index];
+    if (!child.placement_) continue;
+    if (!child.placement_->on.contains(frame)) {
+      child.remove();
+      --index;
       continue;
     }
-    child->applyTween(frame);
-    if (!child->symbol_.timeline) child->showFrame(frame, born);
+    child.applyTween(frame);
+    if (!child.symbol_.timeline && child.symbol_.followsFrames()) child.showFrame(frame, born);
   }
 
   for (std::size_t i = 0; i < placed_.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dollvane::display {
@@ -33,12 +35,16 @@ class FrameScripts {
 
  private:
   struct Entry {
-    std::string kind;
     int frame;
     std::string label;
     Script script;
   };
-  std::vector<Entry> entries_;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view kind) const { return std::hash<std::string_view>{}(kind); }
+  };
+  /// By kind, each in the order added.
+  std::unordered_map<std::string, std::vector<Entry>, Hash, std::equal_to<>> entries_;
 };
 
 }  // namespace dollvane::display

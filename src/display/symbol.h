@@ -64,6 +64,13 @@ struct Symbol {
   Matrix pictureMatrix;
 
   std::vector<Placement> children;
+
+  /// Whether the frame of the timeline around a copy changes anything in it: its phrase, or a child that comes, goes,
+  /// moves or fades with the frames, or that holds such a child without a timeline of its own. Asked only of a symbol
+  /// that has copies, whose children on every frame are therefore read.
+  bool followsFrames() const;
+
+  mutable std::optional<bool> followsFrames_;  ///< Known once asked.
 };
 
 inline LazySymbol::LazySymbol(Symbol symbol) : symbol_(std::make_shared<Symbol>(std::move(symbol))) {}

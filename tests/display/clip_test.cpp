@@ -91,6 +91,31 @@ TEST_F(Clips, ANameFindsTheFirstClipOfItInOrderHoweverTheChildrenChange) {
   EXPECT_EQ(panel.find("deep"), nullptr);
 }
 
+TEST_F(Clips, TheFramesReachClipsThatClipsWithoutATimelineHold) {
+  Clip& panel = open(R"svg(<g data-name="panel" data-frames="3">
+                         <g data-name="still"><g data-name="plain"><g data-name="leaf"/></g></g>
+                         <g data-name="outer"><g data-name="inner">
+                           <g data-name="moving" data-keys="1: x=0; 3: x=40"/>
+                           <g data-name="late" data-on="3"/>
+                           <g data-name="after" data-keys="1: y=0; 3: y=40"/>
+                         </g></g>
+                       </g>)svg")["panel"];
+  Clip& leaf = panel["still.plain.leaf"];
+  leaf.setX(7);
+  panel.gotoAndStop(2);
+  EXPECT_EQ(panel["outer.inner.moving"].x(), 20);
+  EXPECT_EQ(panel.find("outer.inner.late"), nullptr);
+  panel.gotoAndStop(3);
+  EXPECT_EQ(panel["outer.inner.moving"].x(), 40);
+  EXPECT_NE(panel.find("outer.inner.late"), nullptr);
+  EXPECT_EQ(&panel["still.plain.leaf"], &leaf);
+  EXPECT_EQ(leaf.x(), 7);
+  // A clip that goes leaves those after it to follow the frames.
+  panel.gotoAndStop(1);
+  EXPECT_EQ(panel.find("outer.inner.late"), nullptr);
+  EXPECT_EQ(panel["outer.inner.after"].y(), 0);
+}
+
 TEST_F(Clips, ATouchGoesToTheTopmostVisibleShapeAndRises) {
   Clip& root = open(R"svg(<g data-name="panel">
                          <rect data-name="under" width="100" height="100" fill-opacity="0"/>
