@@ -7,7 +7,6 @@
 #include "render/draw_character.h"
 #include "render/gloves.h"
 #include "render/layers.h"
-#include "render/rig_clips.h"
 #include "state/numbers.h"
 
 namespace dollvane::editor {
@@ -128,14 +127,7 @@ void drawPoseThumbnail(Clip& holder, std::string_view pose) {
   figure.poselayerx = Character{}.poselayerx;
   figure.heightxx = figure.heightyx = kFullSize;
   figure[PartId::headshape].x = 1;
-  render::drawCharacter(holder, figure, {.colours = false});
-
-  // What the rig always wears shows even without an item.
-  render::RigClips& rig = render::RigClips::of(holder["char"]);
-  for (const PartInfo& info : partTable()) {
-    if (info.layers == Layers::segment || figure[info.id].x != 0) continue;
-    for (std::size_t path = 0; path < info.clips.size(); ++path) rig.part(info, path).clip().hide();
-  }
+  render::drawCharacter(holder, figure, {.colours = false, .wornOnly = true});
 }
 
 void drawHands(Clip& left, Clip& right, const Character& character) {

@@ -37,7 +37,7 @@ void showPart(const Layered& shown, const PartInfo& info, const Part& part, cons
   Clip& clip = shown.clip();
   if (info.layers == Layers::segment) return clip.setPlacing(posed(part, passes));
 
-  const bool alwaysShown = info.leastItem > 0 || info.family == Family::hairlight;
+  const bool alwaysShown = !passes.wornOnly && (info.leastItem > 0 || info.family == Family::hairlight);
   clip.setVisible(alwaysShown || part.x != 0);
   if (info.family == Family::glove) return;
   showItem(shown, info, part.x);
@@ -104,9 +104,23 @@ void drawPart(RigClips& rig, const PartInfo& info, const Character& character, c
 void drawCharacter(Clip& holder, const Character& character, const Passes& passes) {
   Clip& rig = holder["char"];
   RigClips& clips = RigClips::of(rig);
+  // A part drawn as it was last time on a rig that nothing has changed since would write only what is there.
+  Drawing* last = clips.lastDrawing();
+  const bool likeLast = last && last->passes == passes && !passes.restartAnimations &&
+                        last->coloralphax == character.coloralphax && last->linealphax == character.linealphax &&
+                        last->skincolx == character.skincolx;
+  clips.forgetDrawing();
+  Drawing& drawing = last ? *last : clips.newDrawing();
+
   stackClips(clips, character, passes);
   drawSkin(clips, character, passes);
-  for (const PartInfo& info : partTable()) drawPart(clips, info, character, passes);
+  for (const PartInfo& info : partTable()) {
+    Part& drawn = drawing.parts[static_cast<std::size_t>(info.id)];
+    const Part& part = character[info.id];
+    if (likeLast && drawn == part) continue;
+    drawPart(clips, info, character, passes);
+    drawn = part;
+  }
   if (passes.items) updategloves(clips, character);
   if (passes.items || passes.skews) closeHelmets(clips);
 
@@ -118,6 +132,12 @@ void drawCharacter(Clip& holder, const Character& character, const Passes& passe
   }
   if (passes.colours) rig.setTint(colourFromHex(character.tintcolx), twentieths(character.tintcharx));
   rig.setAlpha(twentieths(character.allalphax));
+
+  drawing.passes = passes;
+  drawing.coloralphax = character.coloralphax;
+  drawing.linealphax = character.linealphax;
+  drawing.skincolx = character.skincolx;
+  clips.keepDrawing();
 }
 
 }  // namespace dollvane::render

@@ -14,8 +14,11 @@ struct Passes {
   bool restartAnimations = false;
   /// Every segment stands at its joint, unturned.
   bool plainPose = false;
+  /// What the rig always wears is hidden too where its part has no item.
+  bool wornOnly = false;
 
   bool fullBody() const { return kind == RigKind::fullBody; }
+  bool operator==(const Passes&) const = default;
 };
 
 }  // namespace dollvane::render

@@ -39,6 +39,18 @@ const Layered& RigClips::operator[](std::string_view path) {
   return find(found->second, path);
 }
 
+Drawing* RigClips::lastDrawing() { return drawingKept_ && drawnRevision_ == rig_->revision() ? &*drawing_ : nullptr; }
+
+Drawing& RigClips::newDrawing() {
+  if (!drawing_) drawing_.emplace();
+  return *drawing_;
+}
+
+void RigClips::keepDrawing() {
+  drawingKept_ = true;
+  drawnRevision_ = rig_->revision();
+}
+
 const Layered& RigClips::find(Found& found, std::string_view path) {
   if (found.layout != rig_->layout()) {
     found.children.clear();

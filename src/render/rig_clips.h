@@ -9,8 +9,18 @@
 #include <vector>
 
 #include "render/layers.h"
+#include "render/passes.h"
 
 namespace dollvane::render {
+
+/// What drawing a character put on a rig: the fields that its parts were drawn with.
+struct Drawing {
+  std::array<Part, kPartCount> parts;
+  Passes passes;
+  int coloralphax = 0;
+  int linealphax = 0;
+  Numbered<std::string, 3> skincolx;
+};
 
 /// The clips of a rig that drawing a character writes to, found by their paths once and kept with the rig (the `char`
 /// of a rig holder). What was found stays good until a clip is added to the rig or removed from it; clips that only
@@ -28,6 +38,15 @@ class RigClips {
   const Layered& operator[](std::string_view path);
   /// The children of a clip of the rig by these names, in their order. The list of names must outlive the rig.
   std::span<display::Clip* const> children(std::string_view path, const std::vector<std::string_view>& names);
+
+  /// The last drawing kept, while nothing in the rig has changed since.
+  Drawing* lastDrawing();
+  /// Until the next `keepDrawing`, there is none.
+  void forgetDrawing() { drawingKept_ = false; }
+  /// A drawing of which nothing is known yet, to be filled.
+  Drawing& newDrawing();
+  /// The drawing is all on the rig now, as it is.
+  void keepDrawing();
 
  private:
   struct Found {
@@ -50,6 +69,9 @@ class RigClips {
   display::Clip* rig_ = nullptr;
   std::vector<std::vector<PartFound>> parts_;
   std::unordered_map<std::string, Found, Hash, std::equal_to<>> paths_;
+  std::optional<Drawing> drawing_;
+  bool drawingKept_ = false;
+  std::uint64_t drawnRevision_ = 0;
 };
 
 }  // namespace dollvane::render

@@ -182,6 +182,55 @@ TEST_F(Rig, WhatIsFoundOnceIsWhatThePathsFindAfterEveryDrawing) {
   }
 }
 
+/// Everything that a drawing sets, clip by clip, where the two trees are alike.
+void expectAlike(const Clip& drawn, const Clip& whole, const std::string& where) {
+  ASSERT_EQ(drawn.children().size(), whole.children().size()) << where;
+  EXPECT_EQ(drawn.frame(), whole.frame()) << where;
+  EXPECT_EQ(drawn.matrix(), whole.matrix()) << where;
+  EXPECT_EQ(drawn.visible(), whole.visible()) << where;
+  EXPECT_EQ(drawn.alpha(), whole.alpha()) << where;
+  EXPECT_EQ(drawn.tint(), whole.tint()) << where;
+  for (std::size_t index = 0; index < drawn.children().size(); ++index) {
+    const Clip& child = *drawn.children()[index];
+    expectAlike(child, *whole.children()[index], where + '.' + (child.name().empty() ? "?" : child.name()));
+  }
+}
+
+TEST_F(Rig, ARigDrawnPartByPartEndsAsOneDrawnWhole) {
+  // Each of these draws all that a character decides, so that a new rig given the same drawing must end alike.
+  const Passes kinds[] = {{}, {.plainPose = true}, {.wornOnly = true}, {.plainPose = true, .wornOnly = true}};
+  const auto fields = characterFields();
+  // Besides a part's own fields, these change what its layers show.
+  const char* kShared[] = {"coloralphax", "linealphax", "skincolx1", "skincolx3"};
+  std::mt19937 random(11);
+  for (int round = 0; round < 60; ++round) {
+    for (int change = random() % 4; change > 0; --change) {
+      const CharacterField& field =
+          random() % 3 ? fields[random() % fields.size()] : *findCharacterField(kShared[random() % std::size(kShared)]);
+      if (random() % 5 == 0 && field.part) {
+        doll[*field.part] = {};
+      } else if (field.kind == CharacterField::Kind::number) {
+        field.number(doll) = static_cast<int>(random() % 6);
+      } else {
+        field.text(doll) = random() % 2 ? "F0A" : "123456";
+      }
+    }
+    const Passes& passes = kinds[random() % 3 || round % 7 >= 2 ? 0 : random() % std::size(kinds)];
+    // Now and then something else changes the rig between drawings.
+    if (round % 7 == 3) {
+      doll[PartId::headshape].x = 1;
+      at("head.head.headshape").hide();
+    }
+    draw(passes);
+
+    display::Stage fresh{art};
+    fresh.open(kRigSymbol);
+    drawCharacter(fresh.root(), doll, passes);
+    expectAlike(stage["char"], fresh["char"], "char");
+    if (HasFailure()) FAIL() << "in round " << round;
+  }
+}
+
 TEST_F(Rig, NoNumberCanBreakTheDrawing) {
   constexpr int kWild[] = {INT_MIN, -100000, -52, -1, 0, 1, 21, 52, 3000, 100000, INT_MAX};
   std::mt19937 random(3);
