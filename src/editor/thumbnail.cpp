@@ -124,7 +124,8 @@ void drawPoseThumbnail(Clip& holder, std::string_view pose) {
   // A pose sets every field of a pose, and the others stay as a new character has them.
   static Character figure;
   records::readPose(pose, figure);
-  figure.poselayerx = Character{}.poselayerx;
+  static const int kPlainLayers = Character{}.poselayerx;
+  figure.poselayerx = kPlainLayers;
   figure.heightxx = figure.heightyx = kFullSize;
   figure[PartId::headshape].x = 1;
   render::drawCharacter(holder, figure, {.colours = false, .wornOnly = true});

@@ -11,10 +11,21 @@ namespace {
 
 /// The low 32 bits of a text of hexadecimal digits, or 0.
 std::uint32_t fromHex(std::string_view digits) {
-  if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) return 0;
-  if (digits.size() > 8) digits.remove_prefix(digits.size() - 8);
+  // Each colour of a character is read so on every drawing.
   std::uint32_t value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  for (const char digit : digits) {
+    std::uint32_t number;
+    if (digit >= '0' && digit <= '9') {
+      number = digit - '0';
+    } else if (digit >= 'a' && digit <= 'f') {
+      number = digit - 'a' + 10;
+    } else if (digit >= 'A' && digit <= 'F') {
+      number = digit - 'A' + 10;
+    } else {
+      return 0;
+    }
+    value = value << 4 | number;
+  }
   return value;
 }
 
