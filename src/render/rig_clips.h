@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,8 +24,9 @@ struct Drawing {
 };
 
 /// The clips of a rig that drawing a character writes to, found by their paths once and kept with the rig (the `char`
-/// of a rig holder). What was found stays good until a clip is added to the rig or removed from it; clips that only
-/// change places leave it good, since no two clips that one name could reach in a rig share that name.
+/// of a rig holder), and what the last drawing put there. What was found stays good until a clip is added to the rig
+/// or removed from it; clips that only change places leave it good, since no two clips that one name could reach in a
+/// rig share that name.
 class RigClips {
  public:
   static RigClips& of(display::Clip& rig);
@@ -43,7 +45,7 @@ class RigClips {
   Drawing* lastDrawing();
   /// Until the next `keepDrawing`, there is none.
   void forgetDrawing() { drawingKept_ = false; }
-  /// A drawing of which nothing is known yet, to be filled.
+  /// A drawing to fill from scratch: what it held counts for nothing.
   Drawing& newDrawing();
   /// The drawing is all on the rig now, as it is.
   void keepDrawing();
