@@ -42,7 +42,9 @@ void Stage::tick() {
   retired_.clear();
   ++tickCount_;
 
-  std::vector<std::shared_ptr<Clip>> due;
+  // The list keeps its room from frame to frame.
+  std::vector<std::shared_ptr<Clip>> due = std::move(due_);
+  due.clear();
   std::erase_if(ticking_, [&](const std::weak_ptr<Clip>& entry) {
     const auto clip = entry.lock();
     if (!clip) return true;
@@ -59,6 +61,8 @@ void Stage::tick() {
     if (handler && clip->onStage()) handler();
   }
   ticks.run();
+  due.clear();
+  due_ = std::move(due);
 }
 
 void Stage::dispatch(const platform::Event& event) {

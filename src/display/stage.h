@@ -80,6 +80,7 @@ class Stage {
   /// Removed clips wait here until the next event or frame, when no handler can still be using them.
   std::vector<std::shared_ptr<Clip>> retired_;
   std::vector<std::weak_ptr<Clip>> ticking_;
+  std::vector<std::shared_ptr<Clip>> due_;
   std::uint64_t tickCount_ = 0;
   std::weak_ptr<Clip> focus_;
   platform::PixelSize screen_;
