@@ -20,8 +20,9 @@ display::Placing placingOf(const Part& part);
 /// A clip that shows a part, with its layers, found once.
 class Layered {
  public:
-  /// Finds the layers of a clip. It stays good while no clip is added to the clip or removed from it.
-  Layered(display::Clip& clip);  // NOLINT(google-explicit-constructor): any clip that shows a part will do
+  /// Finds the layers of a clip. It stays good while no clip is added to the clip or removed from it. Not explicit,
+  /// so that any clip that shows a part can be passed.
+  Layered(display::Clip& clip);
   display::Clip& clip() const { return *clip_; }
   /// Layer 1 to 9, or null.
   display::Clip* layer(int number) const { return number >= 1 && number <= kMost ? layers_[number - 1] : nullptr; }
