@@ -1,7 +1,6 @@
 #include "render/stacking.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "display/clip.h"
