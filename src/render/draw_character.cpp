@@ -1,5 +1,6 @@
 #include "render/draw_character.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/clip.h"
@@ -111,9 +112,18 @@ void drawCharacter(Clip& holder, const Character& character, const Passes& passe
                         last->skincolx == character.skincolx;
   clips.forgetDrawing();
   Drawing& drawing = last ? *last : clips.newDrawing();
+  const auto drawnAlike = [&](std::initializer_list<PartId> parts) {
+    return likeLast && std::ranges::all_of(parts, [&](PartId id) {
+             return drawing.parts[static_cast<std::size_t>(id)] == character[id];
+           });
+  };
+  // The gloves follow the hands, and the helmets look at the hats as their parts left them.
+  const bool glovesAlike = drawnAlike({PartId::glove1, PartId::glove2, PartId::hand1, PartId::hand2});
+  const bool hatsAlike = drawnAlike({PartId::hat1, PartId::hat2});
 
+  // Stacked each time, since a helmet's cover goes behind the clips that are stacked after it came.
   stackClips(clips, character, passes);
-  drawSkin(clips, character, passes);
+  if (!likeLast || drawing.skindisplayx != character.skindisplayx) drawSkin(clips, character, passes);
   for (const PartInfo& info : partTable()) {
     Part& drawn = drawing.parts[static_cast<std::size_t>(info.id)];
     const Part& part = character[info.id];
@@ -121,8 +131,8 @@ void drawCharacter(Clip& holder, const Character& character, const Passes& passe
     drawPart(clips, info, character, passes);
     drawn = part;
   }
-  if (passes.items) updategloves(clips, character);
-  if (passes.items || passes.skews) closeHelmets(clips);
+  if (passes.items && !glovesAlike) updategloves(clips, character);
+  if ((passes.items || passes.skews) && !hatsAlike) closeHelmets(clips);
 
   if (!passes.fullBody()) {
     rig.setScale(character.heightxx * 0.005 + 0.85, character.heightyx * 0.005 + 0.85);
@@ -137,6 +147,7 @@ void drawCharacter(Clip& holder, const Character& character, const Passes& passe
   drawing.coloralphax = character.coloralphax;
   drawing.linealphax = character.linealphax;
   drawing.skincolx = character.skincolx;
+  drawing.skindisplayx = character.skindisplayx;
   clips.keepDrawing();
 }
 

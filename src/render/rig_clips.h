@@ -14,13 +14,14 @@
 
 namespace dollvane::render {
 
-/// What drawing a character put on a rig: the fields that its parts were drawn with.
+/// What drawing a character put on a rig: the fields that its parts and its skin were drawn with.
 struct Drawing {
   std::array<Part, kPartCount> parts;
   Passes passes;
   int coloralphax = 0;
   int linealphax = 0;
   Numbered<std::string, 3> skincolx;
+  int skindisplayx = 0;
 };
 
 /// The clips of a rig that drawing a character writes to, found by their paths once and kept with the rig (the `char`

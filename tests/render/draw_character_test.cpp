@@ -182,17 +182,27 @@ TEST_F(Rig, WhatIsFoundOnceIsWhatThePathsFindAfterEveryDrawing) {
   }
 }
 
-/// Everything that a drawing sets, clip by clip, where the two trees are alike.
+/// Everything that a drawing sets, clip by clip, where the two trees are alike. A helmet's cover, which is hidden, lies
+/// behind the stacked clips once they were stacked again after it came, and in front of them before.
 void expectAlike(const Clip& drawn, const Clip& whole, const std::string& where) {
-  ASSERT_EQ(drawn.children().size(), whole.children().size()) << where;
   EXPECT_EQ(drawn.frame(), whole.frame()) << where;
   EXPECT_EQ(drawn.matrix(), whole.matrix()) << where;
   EXPECT_EQ(drawn.visible(), whole.visible()) << where;
   EXPECT_EQ(drawn.alpha(), whole.alpha()) << where;
   EXPECT_EQ(drawn.tint(), whole.tint()) << where;
-  for (std::size_t index = 0; index < drawn.children().size(); ++index) {
-    const Clip& child = *drawn.children()[index];
-    expectAlike(child, *whole.children()[index], where + '.' + (child.name().empty() ? "?" : child.name()));
+  const auto inOrder = [](const Clip& clip) {
+    std::vector<const Clip*> children;
+    for (const auto& child : clip.children()) {
+      if (child->name() != "cover") children.push_back(child.get());
+    }
+    if (const Clip* cover = clip.find("cover")) children.push_back(cover);
+    return children;
+  };
+  const std::vector<const Clip*> drawnChildren = inOrder(drawn), wholeChildren = inOrder(whole);
+  ASSERT_EQ(drawnChildren.size(), wholeChildren.size()) << where;
+  for (std::size_t index = 0; index < drawnChildren.size(); ++index) {
+    const Clip& child = *drawnChildren[index];
+    expectAlike(child, *wholeChildren[index], where + '.' + (child.name().empty() ? "?" : child.name()));
   }
 }
 
@@ -200,11 +210,17 @@ TEST_F(Rig, ARigDrawnPartByPartEndsAsOneDrawnWhole) {
   // Each of these draws all that a character decides, so that a new rig given the same drawing must end alike.
   const Passes kinds[] = {{}, {.plainPose = true}, {.wornOnly = true}, {.plainPose = true, .wornOnly = true}};
   const auto fields = characterFields();
-  // Besides a part's own fields, these change what its layers show.
-  const char* kShared[] = {"coloralphax", "linealphax", "skincolx1", "skincolx3"};
+  // Besides a part's own fields, these change what its layers show, and these the parts around them.
+  const char* kShared[] = {"coloralphax", "linealphax", "skincolx1",  "skincolx3", "skindisplayx", "facelayerx",
+                           "handlayerx",  "poselayerx", "feetlayerx", "glove2x",   "hand1x",       "hat1xpos"};
+  // It closes over the hair, which a cover then masks.
+  constexpr int kSpaceHelmet = 21;
   std::mt19937 random(11);
   for (int round = 0; round < 60; ++round) {
-    for (int change = random() % 4; change > 0; --change) {
+    // And now and then one of those alone.
+    if (round % 7 == 5) doll[PartId::hat1].x = doll[PartId::hat1].x == kSpaceHelmet ? 0 : kSpaceHelmet;
+    if (round % 7 == 6) doll.skindisplayx = (doll.skindisplayx + 1) % 6;
+    for (int change = round % 7 >= 5 ? 0 : random() % 4; change > 0; --change) {
       const CharacterField& field =
           random() % 3 ? fields[random() % fields.size()] : *findCharacterField(kShared[random() % std::size(kShared)]);
       if (random() % 5 == 0 && field.part) {
