@@ -46,6 +46,9 @@ class Painter {
     bool texts = true;      ///< Words set in a style once, for as long as they are shown.
     /// Whether the stencils around a part let all of it through, asked once for as long as the part is shown.
     bool stencilChecks = true;
+    /// The costly parts inside a bitmap of what did not change, each in a bitmap of its own too, so that they are
+    /// still kept when something else inside that bitmap changes.
+    bool nested = true;
   };
   /// How many times each of them was used in place of painting, setting a text or asking again, since the painter was
   /// made.
@@ -56,6 +59,7 @@ class Painter {
     std::uint64_t looks = 0;
     std::uint64_t texts = 0;
     std::uint64_t stencilChecks = 0;
+    std::uint64_t nested = 0;
   };
 
   /// It paints on `threads` threads, its caller's included: by default, one for each CPU that the process may use.

@@ -45,8 +45,13 @@ struct Painting : testing::Test, tests::Sketch {
   /// A cache alone, and all of them together. One that only `serves` another has that one beside it.
   static std::vector<std::pair<const char*, Painter::Caches>> aloneAndWithAll(bool Painter::Caches::*cache,
                                                                               bool Painter::Caches::*serves = nullptr) {
-    Painter::Caches alone{
-        .unchanged = false, .moved = false, .rows = false, .looks = false, .texts = false, .stencilChecks = false};
+    Painter::Caches alone{.unchanged = false,
+                          .moved = false,
+                          .rows = false,
+                          .looks = false,
+                          .texts = false,
+                          .stencilChecks = false,
+                          .nested = false};
     alone.*cache = true;
     if (serves) alone.*serves = true;
     return {{"alone", alone}, {"with all", {}}};
@@ -248,6 +253,38 @@ TEST_F(Painting, WhatComesNewAndDoesNotPlayIsKeptFromItsFirstFrame) {
     stage["card"].setTint(0x00FF00, 0.5);
     painter.paint(stage);
     EXPECT_LE(fromPlain(painter), 4) << with;
+  }
+}
+
+TEST_F(Painting, CostlyPartsOutliveAChangeBesideThemInTheBitmapAroundThem) {
+  // Two dolls of many shapes share a panel with a label; in the window, the dolls lie across the edge of its stencil.
+  const auto panel = [](const std::string& clip) {
+    return R"svg(<clipPath id="window"><rect x="20" y="20" width="230" height="300"/></clipPath>
+      <rect width="500" height="950" fill="#acf"/>
+      <g data-name="panel" )svg" +
+           clip + R"svg(>
+        <g data-name="doll#" data-repeat="2 2 120 0" transform="translate(15 60)">
+          <circle data-repeat="120 10 20 25" cx="10" cy="10" r="14" fill="#f66" stroke="#402" stroke-width="3"/></g>
+        <text data-name="label" x="30" y="380" font-size="40">Panel</text>
+      </g>)svg";
+  };
+  write("in-the-open.svg", panel(""));
+  write("in-a-window.svg", panel(R"x(clip-path="url(#window)")x"));
+  for (const auto& [file, inWindow] : {std::pair{"in-the-open.svg", false}, std::pair{"in-a-window.svg", true}}) {
+    // The parts are kept inside a bitmap of what did not change.
+    for (const auto& [with, caches] : aloneAndWithAll(&Painter::Caches::nested, &Painter::Caches::unchanged)) {
+      stage.open(file);
+      Painter painter(Painter::Moves::exact, 0, caches);
+      painter.paint(stage);
+      stage["panel.label"].setText("Changed");
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << file << ", " << with << ", beside the dolls";
+      EXPECT_EQ(painter.hits().nested > 0, !inWindow) << file << ", " << with;
+      // A doll that changes is painted as it is now.
+      stage["panel.doll1"].setTint(0x00FF00, 0.5);
+      painter.paint(stage);
+      ASSERT_LE(fromPlain(painter), 4) << file << ", " << with << ", the doll";
+    }
   }
 }
 

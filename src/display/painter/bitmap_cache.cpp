@@ -19,6 +19,9 @@ constexpr std::size_t kMostMemories = 512;
 constexpr int kTimesBeforeKept = 3;
 /// What only the memories keep, for nodes that are gone.
 constexpr std::size_t kScreensRemembered = 1;
+/// Below this cost, a part inside a kept bitmap is painted again with the rest of it when that changes. A background or
+/// a doll costs several times as much.
+constexpr int kWorthNesting = 2000;
 
 bool wholePixels(Point shift) {
   constexpr double kNear = 1e-6;
@@ -121,7 +124,8 @@ void BitmapCache::dropGone() {
 ///   otherwise                                                          descend
 ///
 /// A fresh bitmap, a recalled one and a row all have to be seen whole through the stencils around; where they are
-/// not, the node descends. Each cache that is switched off takes its rules out.
+/// not, the node descends. A fresh bitmap of what did not move also wishes for bitmaps of the costly parts inside it
+/// (`nest`), which come after every other wish. Each cache that is switched off takes its rules out.
 BitmapCache::Decision BitmapCache::decide(const NodePtr& node, const Row* row, Frame& frame) {
   if (row && caches_.rows) {
     if (keptTogether(*row)) return Decision::row;
@@ -132,8 +136,7 @@ BitmapCache::Decision BitmapCache::decide(const NodePtr& node, const Row* row, F
   }
   if (node->cost < kWorthKeeping || !frame.damage.touches(node->bounds)) return Decision::skip;
   if (const Kept* kept = keptOf(*node)) {
-    const bool sameCare = kept->key.quality == quality_ && kept->key.bandHeight == frame.damage.bandHeight();
-    if (sameCare && (kept->key.offset == Point{} || seenWhole(node))) return Decision::reuse;
+    if (paintedWithCare(*kept, frame) && (kept->key.offset == Point{} || seenWhole(node))) return Decision::reuse;
     letGo(*node);
   }
   if (node->children.size() == 1 && !node->mask && !node->stencil) return Decision::descend;
@@ -152,12 +155,19 @@ void BitmapCache::act(Decision decision, const NodePtr& node, const Row* row, Fr
     case Decision::reuse: {
       const Kept& kept = kept_.at(node.get());
       kept.bitmap->lastUsed = frame.number;
-      ++(kept.kind == Kept::Kind::moved ? hits_.moved : kept.kind == Kept::Kind::looks ? hits_.looks : hits_.unchanged);
+      switch (kept.kind) {
+        case Kept::Kind::unchanged: ++hits_.unchanged; break;
+        case Kept::Kind::moved: ++hits_.moved; break;
+        case Kept::Kind::looks: ++hits_.looks; break;
+        case Kept::Kind::nested: ++hits_.nested; break;
+      }
       return;
     }
     case Decision::fresh: {
       if (!node->moved) {
         frame.wishes.push_back({.node = node, .bounds = node->bounds, .cost = node->cost});
+        // Not within what moved, which is painted whole before the bands, without the bitmaps inside it.
+        if (caches_.nested) nest(*node, node->cost, frame);
         return;
       }
       std::vector<Clipping> around;
@@ -230,6 +240,34 @@ void BitmapCache::visitChildren(const Node& node, Frame& frame) {
   if (node.stencil) stencils_.pop_back();
 }
 
+bool BitmapCache::paintedWithCare(const Kept& kept, const Frame& frame) const {
+  return kept.key.quality == quality_ && kept.key.bandHeight == frame.damage.bandHeight();
+}
+
+void BitmapCache::nest(const Node& node, int around, Frame& frame) {
+  if (node.stencil) stencils_.push_back(&node);
+  for (const NodePtr& child : node.children) {
+    if (child->cost < kWorthNesting || child->moved || !frame.damage.touches(child->bounds)) continue;
+    // A node that holds one child alone would keep the same pixels as that child.
+    const bool wrapper = child->children.size() == 1 && !child->mask && !child->stencil;
+    const bool worth = !wrapper && 2 * child->cost <= around && seenWhole(child);
+    if (worth) {
+      // One that it has already is left as it was last shown: it is the first to go when others need the room.
+      const Kept* kept = keptOf(*child);
+      if (kept && !paintedWithCare(*kept, frame)) {
+        letGo(*child);
+        kept = nullptr;
+      }
+      if (!kept) {
+        frame.wishes.push_back(
+            {.node = child, .bounds = child->bounds, .cost = child->cost, .kind = Kept::Kind::nested});
+      }
+    }
+    nest(*child, worth ? child->cost : around, frame);
+  }
+  if (node.stencil) stencils_.pop_back();
+}
+
 BitmapCache::Memory* BitmapCache::recalled(const NodePtr& node, const Frame& frame) {
   if (node->cost < kWorthRemembering) return nullptr;
   const Key key = keyOf(*node, frame.damage);
@@ -250,12 +288,16 @@ BitmapCache::Memory* BitmapCache::recalled(const NodePtr& node, const Frame& fra
 
 void BitmapCache::visit(const NodePtr& node, Frame& frame) { act(decide(node, nullptr, frame), node, nullptr, frame); }
 
-/// The memory that the bitmaps take, within the bound, and what can go to make room. What only the memories keep goes
-/// first, and of either kind, what was shown longest ago.
+/// The memory that the bitmaps take, within the bound, and what can go to make room. What only parts inside other
+/// bitmaps keep goes first, then what only the memories keep, and of each kind, what was shown longest ago.
 class BitmapCache::Budget {
  public:
   Budget(BitmapCache& cache, const Damage& damage) : cache_(cache), bound_(kScreensKept * bytesOf(damage.screen())) {
-    for (const auto& [node, kept] : cache.kept_) held_[kept.bitmap.get()].nodes.push_back(node);
+    for (const auto& [node, kept] : cache.kept_) {
+      Held& holding = held_[kept.bitmap.get()];
+      holding.nodes.push_back(node);
+      holding.nestedOnly = holding.nestedOnly && kept.kind == Kept::Kind::nested;
+    }
     for (const auto& [first, run] : cache.rows_) held_[&run->bitmap].rows.push_back(first);
     for (auto& [look, memory] : cache.memories_) {
       if (memory.bitmap) held_[memory.bitmap.get()].memory = &memory;
@@ -265,10 +307,11 @@ class BitmapCache::Budget {
       holding.bitmap = bitmap;
       total_ += bitmap->bytes();
       const bool memoryOnly = holding.nodes.empty() && holding.rows.empty();
+      const bool nestedOnly = !memoryOnly && holding.nestedOnly && holding.rows.empty() && !holding.memory;
       remembered += memoryOnly ? bitmap->bytes() : 0;
-      (memoryOnly ? ofMemories_ : ofNodes_).push_back(&holding);
+      (nestedOnly ? ofNested_ : memoryOnly ? ofMemories_ : ofNodes_).push_back(&holding);
     }
-    for (auto* list : {&ofMemories_, &ofNodes_}) {
+    for (auto* list : {&ofNested_, &ofMemories_, &ofNodes_}) {
       std::sort(list->begin(), list->end(), [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
     }
     for (const std::size_t most = kScreensRemembered * bytesOf(damage.screen()); remembered > most;) {
@@ -278,10 +321,13 @@ class BitmapCache::Budget {
   }
 
   /// Whether `bytes` more fit, once what was not shown on frame `number` has gone as far as needed; and if so, counts
-  /// them.
-  bool take(std::size_t bytes, std::uint64_t number) {
-    while (total_ + bytes > bound_ && !ofMemories_.empty()) letGoOfLast(ofMemories_);
-    while (total_ + bytes > bound_ && !ofNodes_.empty() && ofNodes_.back()->bitmap->lastUsed != number) {
+  /// them. A part inside another bitmap only takes the place of others of its kind.
+  bool take(std::size_t bytes, std::uint64_t number, bool nested) {
+    while (total_ + bytes > bound_ && !ofNested_.empty() && ofNested_.back()->bitmap->lastUsed != number) {
+      letGoOfLast(ofNested_);
+    }
+    while (!nested && total_ + bytes > bound_ && !ofMemories_.empty()) letGoOfLast(ofMemories_);
+    while (!nested && total_ + bytes > bound_ && !ofNodes_.empty() && ofNodes_.back()->bitmap->lastUsed != number) {
       letGoOfLast(ofNodes_);
     }
     if (total_ + bytes > bound_) return false;
@@ -296,6 +342,7 @@ class BitmapCache::Budget {
     std::vector<const Node*> rows;
     Memory* memory = nullptr;
     Bitmap* bitmap = nullptr;
+    bool nestedOnly = true;  ///< Each node that it is kept for is a part inside another bitmap.
   };
 
   void letGoOfLast(std::vector<Held*>& list) {
@@ -311,6 +358,7 @@ class BitmapCache::Budget {
   std::size_t bound_;
   std::size_t total_ = 0;
   std::unordered_map<Bitmap*, Held> held_;
+  std::vector<Held*> ofNested_;
   std::vector<Held*> ofMemories_;
   std::vector<Held*> ofNodes_;
 };
@@ -318,9 +366,10 @@ class BitmapCache::Budget {
 void BitmapCache::grant(Frame& frame, Choice& choice) {
   if (frame.wishes.empty()) return;
   Budget budget(*this, frame.damage);
-  std::sort(frame.wishes.begin(), frame.wishes.end(), [](auto& a, auto& b) { return a.cost > b.cost; });
+  std::sort(frame.wishes.begin(), frame.wishes.end(),
+            [](const Wish& a, const Wish& b) { return a.nested() != b.nested() ? b.nested() : a.cost > b.cost; });
   for (const Wish& wish : frame.wishes) {
-    if (!budget.take(bytesOf(wish.bounds), frame.number)) continue;
+    if (!budget.take(bytesOf(wish.bounds), frame.number, wish.nested())) continue;
     const Node& node = *wish.node;
     if (wish.row.count > 0) {
       const Row& row = wish.row;

@@ -36,7 +36,7 @@ class BitmapCache {
     std::shared_ptr<Bitmap> bitmap;
     Key key;
     /// The cache that it counts for when it is shown again.
-    enum class Kind { unchanged, moved, looks } kind = Kind::unchanged;
+    enum class Kind { unchanged, moved, looks, nested } kind = Kind::unchanged;
     /// Where its pixels go: the whole pixel nearest to `key.offset`.
     Point place() const;
     /// Whether it is shown a fraction of a pixel away from where its shapes are.
@@ -92,6 +92,8 @@ class BitmapCache {
     bool remembered = false;  ///< It looks as a node looked before, whose bitmap is then kept for the next time.
     Kept::Kind kind = Kept::Kind::unchanged;
     std::vector<Clipping> around;  ///< For one that moved: the stencils around it.
+    /// It lies inside another wish, and so comes after all that do not.
+    bool nested() const { return kind == Kept::Kind::nested; }
   };
   /// How a node looked once. When a later one looked the same, it keeps that one's bitmap, and the art that it shows.
   struct Memory {
@@ -120,6 +122,11 @@ class BitmapCache {
   void act(Decision decision, const NodePtr& node, const Row* row, Frame& frame);
   void visit(const NodePtr& node, Frame& frame);
   void visitChildren(const Node& node, Frame& frame);
+  /// Wishes for bitmaps of the costly parts inside a node that is given one, whose cost is at most half of that of the
+  /// nearest node around them that is kept, `around`.
+  void nest(const Node& node, int around, Frame& frame);
+  /// Whether the bitmap was painted at this frame's quality and in its bands.
+  bool paintedWithCare(const Kept& kept, const Frame& frame) const;
   Row rowFrom(const std::vector<NodePtr>& children, std::size_t first, const Frame& frame) const;
   /// The bitmap of the row, if its siblings are kept together as they are.
   Run* keptTogether(const Row& row) const;
