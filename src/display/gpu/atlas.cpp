@@ -78,28 +78,32 @@ Atlas::Place Atlas::place(int width, int height, GLenum format, bool alone, std:
   return {filling_, 0, top};
 }
 
-std::vector<std::uint64_t> Atlas::trim(std::size_t budget, std::uint64_t frame, GlClock& gl) {
-  std::vector<std::uint64_t> freed;
-  if (bytes_ <= budget) return freed;
+std::vector<std::uint64_t> Atlas::leastRecentlyUsed(std::size_t budget, std::uint64_t frame) const {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unused;
   for (const auto& [id, page] : pages_) {
     if (page.lastUsed != frame) unused.emplace_back(page.lastUsed, id);
   }
   std::ranges::sort(unused);
+  std::vector<std::uint64_t> chosen;
+  std::size_t bytes = bytes_;
   for (const auto& [lastUsed, id] : unused) {
-    if (bytes_ <= budget) break;
-    free(id, gl);
-    freed.push_back(id);
+    if (bytes <= budget) break;
+    bytes -= pages_.at(id).bytes();
+    chosen.push_back(id);
   }
-  return freed;
+  return chosen;
 }
 
-void Atlas::free(std::uint64_t id, GlClock& gl) {
-  const auto found = pages_.find(id);
-  if (found == pages_.end()) return;
-  bytes_ -= found->second.bytes();
-  gl.inside([&] { glDeleteTextures(1, &found->second.texture); });
-  pages_.erase(found);
+void Atlas::free(const std::vector<std::uint64_t>& ids, GlClock& gl) {
+  if (ids.empty()) return;
+  gl.inside([] { glFinish(); });
+  for (const std::uint64_t id : ids) {
+    const auto found = pages_.find(id);
+    if (found == pages_.end()) continue;
+    bytes_ -= found->second.bytes();
+    gl.inside([&] { glDeleteTextures(1, &found->second.texture); });
+    pages_.erase(found);
+  }
 }
 
 std::vector<std::uint64_t> Atlas::sharedPages() const {

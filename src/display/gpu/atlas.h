@@ -47,11 +47,11 @@ class Atlas {
     if (const auto found = pages_.find(id); found != pages_.end()) found->second.lastUsed = frame;
   }
 
-  /// Lets go of the least recently used pages that `frame` did not use, while they take more than `budget` bytes;
-  /// returns them.
-  std::vector<std::uint64_t> trim(std::size_t budget, std::uint64_t frame, GlClock& gl);
-  /// Lets go of a page.
-  void free(std::uint64_t id, GlClock& gl);
+  /// The least recently used pages that `frame` did not use, as many as take the bytes beyond `budget`.
+  std::vector<std::uint64_t> leastRecentlyUsed(std::size_t budget, std::uint64_t frame) const;
+  /// Lets go of the pages. The driver keeps a page that queued frames still draw from until they are drawn, which on
+  /// a renderer that lags several frames behind holds as many pages again; so it first waits for them.
+  void free(const std::vector<std::uint64_t>& ids, GlClock& gl);
   /// The pages that many looks share, but not the one that new looks go to.
   std::vector<std::uint64_t> sharedPages() const;
   std::size_t bytes() const { return bytes_; }

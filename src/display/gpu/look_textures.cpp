@@ -1,5 +1,6 @@
 #include "display/gpu/look_textures.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ constexpr double kMostTexels = 4 << 20;
 /// Pixels as many as this are mapped from the system, and given back whole once uploaded: from the heap, the pixels of
 /// many new looks at once, painted on several threads, would leave it as large as they were at most.
 constexpr std::size_t kMappedFrom = 64 << 10;
+/// The same for the driver's blocks, such as the pages of a renderer on the CPU.
+constexpr int kDriverMappedFrom = 512 << 10;
 
 Surface blank(cairo_format_t format, int width, int height) {
   const int stride = cairo_format_stride_for_width(format, width);
@@ -103,7 +106,12 @@ static GLint largestTexture() {
 }
 
 LookTextures::LookTextures(std::size_t budget)
-    : budget_(budget), largest_(largestTexture()), atlas_(std::min(largest_, 2048)) {}
+    : budget_(budget), largest_(largestTexture()), atlas_(std::min(largest_, 2048)) {
+  // A renderer on the CPU keeps each page on the heap; with the threshold that the heap raises to the largest block
+  // given back, pages that come and go leave it as large as the most that were ever kept at once. Blocks of this size
+  // and more are mapped on their own and given back whole.
+  mallopt(M_MMAP_THRESHOLD, kDriverMappedFrom);
+}
 
 LookTextures::~LookTextures() = default;
 
@@ -198,8 +206,10 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
 }
 
 void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
-  std::vector<std::uint64_t> freed = atlas_.trim(budget_, frame, gl);
-  if (atlas_.bytes() > budget_) {
+  std::vector<std::uint64_t> freed = atlas_.leastRecentlyUsed(budget_, frame);
+  std::size_t kept = atlas_.bytes();
+  for (const std::uint64_t id : freed) kept -= atlas_.page(id).bytes();
+  if (kept > budget_) {
     // A page stays as long as one of its looks is shown, so that over many scenes every page would hold a few.
     std::unordered_map<std::uint64_t, std::size_t> shown;
     for (const auto& [key, texture] : textures_) {
@@ -215,12 +225,13 @@ void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
     }
     std::ranges::sort(sparse);
     for (const auto& [bytes, id] : sparse) {
-      if (atlas_.bytes() <= budget_) break;
-      atlas_.free(id, gl);
+      if (kept <= budget_) break;
+      kept -= atlas_.page(id).bytes();
       freed.push_back(id);
     }
   }
   if (freed.empty()) return;
+  atlas_.free(freed, gl);
   std::erase_if(textures_,
                 [&](const auto& entry) { return std::ranges::find(freed, entry.second.place.page) != freed.end(); });
 }
