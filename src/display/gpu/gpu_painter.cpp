@@ -17,8 +17,6 @@ namespace dollvane::display {
 namespace {
 
 constexpr Rgb kBehindEverything = 0x43284F;
-/// What the textures of looks may take, beyond those of the frame itself.
-constexpr std::size_t kTextureBudget = 96 << 20;
 constexpr unsigned kMostThreads = 8;
 /// Floats in a vertex of a look: position, texel, the two steps of the tent, tint, opacity, and where it lies on the
 /// coverage of a mask.
@@ -50,8 +48,9 @@ bool visible(const Box& bounds) { return bounds.right > bounds.left && bounds.bo
 }  // namespace
 
 struct GpuPainter::Workings {
-  explicit Workings(unsigned threads)
+  Workings(unsigned threads, std::size_t textureBudget)
       : threads(std::clamp(threads, 1u, kMostThreads)),
+        textures(textureBudget),
         looks(shaders::kLookVertex, shaders::kLookFragment, {"position", "texel", "steps", "tint", "alpha", "cover"}),
         layers(shaders::kLayerVertex, shaders::kLayerFragment, {"position", "cover"}),
         presenting(shaders::kLayerVertex, shaders::kPresentFragment, {"position", "cover"}) {
@@ -332,7 +331,7 @@ struct GpuPainter::Workings {
   platform::Quality quality = platform::Quality::Medium;
   platform::PixelSize size;
   std::uint64_t frame = 0;
-  LookTextures textures{kTextureBudget};
+  LookTextures textures;
   GlProgram looks, layers, presenting;
   GLuint white = 0;
   std::vector<Target> targets;
@@ -353,8 +352,8 @@ struct GpuPainter::Workings {
   bool readBack = false;
 };
 
-GpuPainter::GpuPainter(unsigned threads)
-    : workings_(std::make_unique<Workings>(threads == 0 ? usableCpus() : threads)) {}
+GpuPainter::GpuPainter(unsigned threads, std::size_t textureBudget)
+    : workings_(std::make_unique<Workings>(threads == 0 ? usableCpus() : threads, textureBudget)) {}
 GpuPainter::~GpuPainter() = default;
 
 void GpuPainter::paint(const Stage& stage, platform::Quality quality) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "display/painter.h"
@@ -23,8 +24,12 @@ class GpuPainter {
     int looksPainted = 0;
   };
 
-  /// It paints new looks on `threads` threads, its caller's included: by default, one for each CPU, up to eight.
-  explicit GpuPainter(unsigned threads = 0);
+  /// What the textures of looks may take by default.
+  static constexpr std::size_t kTextureBudget = 96 << 20;
+
+  /// It paints new looks on `threads` threads, its caller's included: by default, one for each CPU, up to eight. Its
+  /// textures take about `textureBudget` bytes, and more only while a single frame shows more.
+  explicit GpuPainter(unsigned threads = 0, std::size_t textureBudget = kTextureBudget);
   ~GpuPainter();
 
   /// Composes the stage's frame at its screen size. If nothing changed, it does nothing.
