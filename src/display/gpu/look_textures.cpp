@@ -23,6 +23,8 @@ constexpr double kLargeLook = 256 * 1024;
 constexpr int kStepsAnOctave = 4;
 /// A shared page of which a frame shows less than a part in this many is let go when the textures are over budget.
 constexpr std::size_t kSparse = 4;
+/// Shared pages are small enough that this many fit in the budget.
+constexpr std::size_t kPagesInBudget = 4;
 /// Transparent texels around the look, so that its edge is sampled like its inside.
 constexpr int kMargin = 2;
 /// A look larger than this, such as a background, is kept at a lower scale rather than take a screen's worth of
@@ -105,8 +107,16 @@ static GLint largestTexture() {
   return std::min(largest, 4096);
 }
 
+/// Shared pages as large as the renderer allows, up to 2048 texels square, but no larger than a part of the budget: a
+/// page stays as long as any of its looks is shown.
+static int pageSide(std::size_t budget, GLint largest) {
+  int side = std::min(largest, 2048);
+  while (side > 64 && std::size_t{4} * side * side * kPagesInBudget > budget) side /= 2;
+  return side;
+}
+
 LookTextures::LookTextures(std::size_t budget)
-    : budget_(budget), largest_(largestTexture()), atlas_(std::min(largest_, 2048)) {
+    : budget_(budget), largest_(largestTexture()), atlas_(pageSide(budget, largest_)) {
   // A renderer on the CPU keeps each page on the heap; with the threshold that the heap raises to the largest block
   // given back, pages that come and go leave it as large as the most that were ever kept at once. Blocks of this size
   // and more are mapped on their own and given back whole.

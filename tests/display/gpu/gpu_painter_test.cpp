@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -140,6 +141,42 @@ TEST_F(GpuPainting, SendsNoTextureWhileThingsOnlyMoveOrTurn) {
   painter->paint(stage);
   EXPECT_EQ(painter->figures().draws, 0);
   EXPECT_LE(tests::differingPixels(painter->image(), plain.paint(stage)), kTolerance);
+}
+
+TEST_F(GpuPainting, KeepsItsTexturesWithinABudgetAndStillShowsEveryFrameRight) {
+  // Sixty looks, shown eight or nine at a time: small ones that share pages, and every third one large enough for a
+  // page of its own. One of them is in every frame, so that it is always among the most recently used.
+  constexpr int kLooks = 60, kShown = 8;
+  std::string art;
+  for (int i = 0; i < kLooks; ++i) {
+    char look[160];
+    std::snprintf(look, sizeof look,
+                  "<circle data-name='look%d' cx='%d' cy='%d' r='%d' fill='#%06x' stroke='#402' stroke-width='3'/>", i,
+                  30 + i % 8 * 30, 40 + i / 8 * 55, i % 3 ? 12 + i % 5 : 60, 0x102030 * (i + 1) & 0xFFFFFF);
+    art += look;
+  }
+  constexpr std::size_t kBudget = 2 << 20;
+  painter.emplace(0, kBudget);
+  Clip& root = open(art);
+  int painted = 0;
+  for (int frame = 0; frame < 2 * kLooks / kShown; ++frame) {
+    for (int i = 0; i < kLooks; ++i) {
+      const int shown = ((i - frame * kShown) % kLooks + kLooks) % kLooks;
+      root["look" + std::to_string(i)].setVisible(i == 0 || shown < kShown);
+    }
+    ASSERT_LE(fromPlain(), kTolerance) << "frame " << frame;
+    EXPECT_LE(painter->textureBytes(), kBudget) << "frame " << frame;
+    painted += painter->figures().looksPainted;
+  }
+  // The second round shows each look again, which was let go and is painted anew.
+  EXPECT_GT(painted, kLooks + kShown);
+  // A frame that shows more than the budget keeps all that it shows, so that the next frame paints none of it again.
+  for (int i = 0; i < kLooks; ++i) root["look" + std::to_string(i)].setVisible(true);
+  ASSERT_LE(fromPlain(), kTolerance);
+  EXPECT_GT(painter->textureBytes(), kBudget);
+  root["look0"].setX(5);
+  ASSERT_LE(fromPlain(), kTolerance);
+  EXPECT_EQ(painter->figures().looksPainted, 0);
 }
 
 }  // namespace
