@@ -124,6 +124,8 @@ class Tourist {
   void look() {
     if (!gpu_) return static_cast<void>(player_.look());
     gpu_->paint(player_.stage(), player_.platform().screen().quality());
+    // As the window's swap does: a driver that is let queue frame after frame keeps each one's memory meanwhile.
+    gpu_->finish();
   }
 
   display::GpuPainter* gpu_;
