@@ -175,6 +175,10 @@ LookTexture& LookTextures::of(const std::shared_ptr<const Stencil>& stencil, con
 std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, std::uint64_t frame, double& helpersMs,
                                    GlClock& gl) {
   if (new_.empty()) return 0;
+  // What the frame does not show makes room for its new looks first, so that the two are never kept at once.
+  std::size_t coming = 0;
+  for (const LookTexture* texture : new_) coming += texture->bytes();
+  letGo(atlas_.leastRecentlyUsed(budget_ - std::min(budget_, coming), frame), gl);
   std::atomic<std::size_t> next = 0;
   const auto paintSome = [&] {
     for (std::size_t i = next++; i < new_.size(); i = next++) new_[i]->pixels = painted(*new_[i], quality);
@@ -240,10 +244,14 @@ void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
       freed.push_back(id);
     }
   }
-  if (freed.empty()) return;
-  atlas_.free(freed, gl);
+  letGo(freed, gl);
+}
+
+void LookTextures::letGo(const std::vector<std::uint64_t>& pages, GlClock& gl) {
+  if (pages.empty()) return;
+  atlas_.free(pages, gl);
   std::erase_if(textures_,
-                [&](const auto& entry) { return std::ranges::find(freed, entry.second.place.page) != freed.end(); });
+                [&](const auto& entry) { return std::ranges::find(pages, entry.second.place.page) != pages.end(); });
 }
 
 }  // namespace dollvane::display

@@ -85,6 +85,8 @@ class LookTextures {
     }
   };
 
+  /// Lets go of the pages and of the looks on them.
+  void letGo(const std::vector<std::uint64_t>& pages, GlClock& gl);
   LookTexture& find(const void* art, bool alone, const Box& area, const Matrix& matrix, std::uint64_t frame,
                     bool& added);
 
