@@ -7,6 +7,9 @@ namespace {
 
 /// Shelves are whole multiples of this high, so that looks of about one height share one.
 constexpr int kShelfStep = 16;
+/// A look higher or wider than this part of a page has one of its own: a shelf as high as half a page, say, would
+/// mostly stay empty.
+constexpr int kLargeShare = 4;
 
 }  // namespace
 
@@ -52,7 +55,7 @@ std::uint64_t Atlas::open(int width, int height, GLenum format, GlClock& gl) {
 Atlas::Place Atlas::place(int width, int height, GLenum format, bool alone, std::uint64_t frame, GlClock& gl) {
   // Coverages and masks, which are few, and large looks each have a page of their own size, which is the whole of what
   // they send.
-  if (alone || format != GL_RGBA || width > side_ / 2 || height > side_ / 2) {
+  if (alone || format != GL_RGBA || width > side_ / kLargeShare || height > side_ / kLargeShare) {
     const std::uint64_t id = open(width, height, format, gl);
     use(id, frame);
     return {id, 0, 0};
@@ -71,6 +74,13 @@ Atlas::Place Atlas::place(int width, int height, GLenum format, bool alone, std:
   }
   const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
   if (top + shelfHeight > page.height) {
+    // Before the page is left for a new one, what is left of its shelves takes any look low enough.
+    for (Page::Shelf& shelf : page.shelves) {
+      if (shelf.height < shelfHeight || shelf.filled + width > page.width) continue;
+      const Place place{filling_, shelf.filled, shelf.top};
+      shelf.filled += width;
+      return place;
+    }
     filling_ = 0;
     return place(width, height, format, alone, frame, gl);
   }
