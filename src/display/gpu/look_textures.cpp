@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <new>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -34,6 +36,10 @@ constexpr double kMostTexels = 4 << 20;
 /// Pixels as many as this are mapped from the system, and given back whole once uploaded: from the heap, the pixels of
 /// many new looks at once, painted on several threads, would leave it as large as they were at most.
 constexpr std::size_t kMappedFrom = 64 << 10;
+/// New looks are painted this many bytes at a time into memory that is kept for them, and uploaded from it: memory
+/// mapped anew for each costs more in faults than painting into it, and the looks of a new scene would take as much
+/// again as their textures until uploaded.
+constexpr std::size_t kStaging = 8 << 20;
 /// The same for the driver's blocks, such as the pages of a renderer on the CPU.
 constexpr int kDriverMappedFrom = 512 << 10;
 
@@ -68,7 +74,15 @@ int levelOf(const Matrix& matrix, const Box& area) {
                     6 * kStepsAnOctave);
 }
 
-Surface painted(const LookTexture& texture, platform::Quality quality) {
+/// A surface on `pixels`, cleared; or, without them, on memory of its own.
+Surface blank(cairo_format_t format, int width, int height, unsigned char* pixels) {
+  if (!pixels) return blank(format, width, height);
+  const int stride = cairo_format_stride_for_width(format, width);
+  std::memset(pixels, 0, std::size_t{1} * stride * height);
+  return Surface(cairo_image_surface_create_for_data(pixels, format, width, height, stride));
+}
+
+Surface painted(const LookTexture& texture, platform::Quality quality, unsigned char* pixels) {
   const Box area{0, 0, 1.0 * texture.width, 1.0 * texture.height};
   const double k = texture.scale;
   const Matrix toTexels{k, 0, 0, k, -texture.origin.x * k, -texture.origin.y * k};
@@ -78,7 +92,7 @@ Surface painted(const LookTexture& texture, platform::Quality quality) {
   look.bounds = area;
   if (texture.picture) {
     look.picture = texture.picture;
-    Surface surface = blank(CAIRO_FORMAT_ARGB32, texture.width, texture.height);
+    Surface surface = blank(CAIRO_FORMAT_ARGB32, texture.width, texture.height, pixels);
     Brush(surface.get(), area, quality).paintContent(look);
     return surface;
   }
@@ -92,9 +106,16 @@ Surface painted(const LookTexture& texture, platform::Quality quality) {
   clip.bounds = area;
   clip.stencil = texture.stencil;
   clip.children.push_back(std::make_shared<const Node>(std::move(look)));
-  Surface surface = blank(CAIRO_FORMAT_A8, texture.width, texture.height);
+  Surface surface = blank(CAIRO_FORMAT_A8, texture.width, texture.height, pixels);
   Brush(surface.get(), area, quality).paintContent(clip);
   return surface;
+}
+
+/// The staging memory that a look is painted into, in whole cache lines.
+std::size_t stagedBytes(const LookTexture& texture) {
+  const int stride =
+      cairo_format_stride_for_width(texture.picture ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8, texture.width);
+  return (std::size_t{1} * stride * texture.height + 63) / 64 * 64;
 }
 
 }  // namespace
@@ -179,11 +200,38 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
   std::size_t coming = 0;
   for (const LookTexture* texture : new_) coming += texture->bytes();
   letGo(atlas_.leastRecentlyUsed(budget_ - std::min(budget_, coming), frame), gl);
+
+  const std::vector<LookTexture*> looks = std::exchange(new_, {});
+  std::size_t sent = 0;
+  for (std::size_t first = 0; first < looks.size();) {
+    // As many as fit in the staging memory at once, or one that does not fit on its own.
+    std::vector<unsigned char*> into;
+    std::size_t staged = 0;
+    for (std::size_t i = first; i < looks.size(); ++i) {
+      const std::size_t bytes = stagedBytes(*looks[i]);
+      if (staged + bytes > kStaging) {
+        if (i == first) into.push_back(nullptr);
+        break;
+      }
+      if (!staging_) staging_ = std::make_unique<unsigned char[]>(kStaging);
+      into.push_back(staging_.get() + staged);
+      staged += bytes;
+    }
+    const std::span<LookTexture* const> batch(looks.data() + first, into.size());
+    paintAll(batch, into, quality, threads, helpersMs);
+    for (LookTexture* texture : batch) sent += upload(*texture, frame, gl);
+    first += batch.size();
+  }
+  return sent;
+}
+
+void LookTextures::paintAll(std::span<LookTexture* const> looks, const std::vector<unsigned char*>& into,
+                            platform::Quality quality, unsigned threads, double& helpersMs) {
   std::atomic<std::size_t> next = 0;
   const auto paintSome = [&] {
-    for (std::size_t i = next++; i < new_.size(); i = next++) new_[i]->pixels = painted(*new_[i], quality);
+    for (std::size_t i = next++; i < looks.size(); i = next++) looks[i]->pixels = painted(*looks[i], quality, into[i]);
   };
-  const std::size_t helpers = std::min<std::size_t>(threads, new_.size()) - 1;
+  const std::size_t helpers = std::min<std::size_t>(threads, looks.size()) - 1;
   std::vector<double> helperMs(helpers);
   std::vector<std::thread> running;
   for (std::size_t i = 0; i < helpers; ++i) {
@@ -196,27 +244,25 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
   paintSome();
   for (std::thread& thread : running) thread.join();
   for (const double ms : helperMs) helpersMs += ms;
+}
 
-  std::size_t sent = 0;
-  for (LookTexture* texture : std::exchange(new_, {})) {
-    cairo_surface_flush(texture->pixels.get());
-    const unsigned char* pixels = cairo_image_surface_get_data(texture->pixels.get());
-    const GLenum format = texture->picture ? GL_RGBA : GL_ALPHA;
-    texture->place = atlas_.place(texture->width, texture->height, format, texture->alone, frame, gl);
-    const Atlas::Page& page = atlas_.page(texture->place.page);
-    texture->name = page.texture;
-    texture->pageWidth = page.width;
-    texture->pageHeight = page.height;
-    gl.inside([&] {
-      glBindTexture(GL_TEXTURE_2D, page.texture);
-      // Cairo's rows are whole words long, as GL's default unpacking expects.
-      glTexSubImage2D(GL_TEXTURE_2D, 0, texture->place.x, texture->place.y, texture->width, texture->height, format,
-                      GL_UNSIGNED_BYTE, pixels);
-    });
-    sent += texture->bytes();
-    texture->pixels.reset();
-  }
-  return sent;
+std::size_t LookTextures::upload(LookTexture& texture, std::uint64_t frame, GlClock& gl) {
+  cairo_surface_flush(texture.pixels.get());
+  const unsigned char* pixels = cairo_image_surface_get_data(texture.pixels.get());
+  const GLenum format = texture.picture ? GL_RGBA : GL_ALPHA;
+  texture.place = atlas_.place(texture.width, texture.height, format, texture.alone, frame, gl);
+  const Atlas::Page& page = atlas_.page(texture.place.page);
+  texture.name = page.texture;
+  texture.pageWidth = page.width;
+  texture.pageHeight = page.height;
+  gl.inside([&] {
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    // Cairo's rows are whole words long, as GL's default unpacking expects.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, texture.place.x, texture.place.y, texture.width, texture.height, format,
+                    GL_UNSIGNED_BYTE, pixels);
+  });
+  texture.pixels.reset();
+  return texture.bytes();
 }
 
 void LookTextures::trim(std::uint64_t frame, GlClock& gl) {

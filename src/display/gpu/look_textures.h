@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +88,11 @@ class LookTextures {
 
   /// Lets go of the pages and of the looks on them.
   void letGo(const std::vector<std::uint64_t>& pages, GlClock& gl);
+  /// Paints the looks on up to `threads` threads, each into its staging memory (none: memory of its own).
+  static void paintAll(std::span<LookTexture* const> looks, const std::vector<unsigned char*>& into,
+                       platform::Quality quality, unsigned threads, double& helpersMs);
+  /// Uploads a painted look onto a page; returns the bytes sent.
+  std::size_t upload(LookTexture& texture, std::uint64_t frame, GlClock& gl);
   LookTexture& find(const void* art, bool alone, const Box& area, const Matrix& matrix, std::uint64_t frame,
                     bool& added);
 
@@ -95,6 +101,7 @@ class LookTextures {
   Atlas atlas_;
   std::unordered_map<Key, LookTexture, Hash> textures_;
   std::vector<LookTexture*> new_;
+  std::unique_ptr<unsigned char[]> staging_;
 };
 
 }  // namespace dollvane::display
