@@ -174,7 +174,8 @@ void measureTours(const std::string& file, bool gpu) {
   if (gpu) painter.emplace();
   Tourist tourist(painter ? &*painter : nullptr);
   tourist.tour();
-  std::cerr << "The slowest tap was " << tourist.worstTap << ".\n";
+  std::cerr << "The slowest tap was " << tourist.worstTap << ", " << tourist.worstMs << " ms; the peak so far "
+            << peakMb() << " MB.\n";
   const double worstMs = tourist.worstMs;
   const double peak = peakMb();
   const double heap = heapMb();
