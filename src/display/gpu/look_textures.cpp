@@ -275,12 +275,10 @@ void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
     for (const auto& [key, texture] : textures_) {
       if (texture.lastUsed == frame) shown[texture.place.page] += texture.bytes();
     }
-    // Only while what the frame shows would fit in half of the budget, painted again side by side; otherwise frame
-    // after frame would paint it anew.
-    std::size_t showing = 0;
-    for (const auto& [page, bytes] : shown) showing += bytes;
+    // What the frame shows of them is painted again when next shown, side by side on the page being filled, which it
+    // then fills: so this happens once, even while the frame shows more than the budget, rather than frame after frame.
     std::vector<std::pair<std::size_t, std::uint64_t>> sparse;
-    for (const std::uint64_t id : showing * 2 < budget_ ? atlas_.sharedPages() : std::vector<std::uint64_t>{}) {
+    for (const std::uint64_t id : atlas_.sharedPages()) {
       if (shown[id] * kSparse < atlas_.page(id).bytes()) sparse.emplace_back(shown[id], id);
     }
     std::ranges::sort(sparse);
