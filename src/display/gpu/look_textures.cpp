@@ -293,6 +293,7 @@ void LookTextures::trim(std::uint64_t frame, GlClock& gl) {
 
 void LookTextures::letGo(const std::vector<std::uint64_t>& pages, GlClock& gl) {
   if (pages.empty()) return;
+  ++drops_;
   atlas_.free(pages, gl);
   std::erase_if(textures_,
                 [&](const auto& entry) { return std::ranges::find(pages, entry.second.place.page) != pages.end(); });

@@ -69,6 +69,14 @@ class LookTextures {
   /// Lets go of the least recently used pages that `frame` did not use, while they take more than the budget; and then
   /// of the shared pages of which it used little, whose looks are painted again, side by side, when next shown.
   void trim(std::uint64_t frame, GlClock& gl);
+  /// Marks a texture that `frame` shows, without asking for it again, as used in that frame.
+  void keep(LookTexture& texture, std::uint64_t frame) {
+    texture.lastUsed = frame;
+    if (texture.place.page == keptPage_ && frame == keptIn_) return;
+    atlas_.use(keptPage_ = texture.place.page, keptIn_ = frame);
+  }
+  /// Counts the trims that let go of textures: whatever holds on to a texture lets go of it when this changes.
+  std::uint64_t drops() const { return drops_; }
   std::size_t bytes() const { return atlas_.bytes(); }
   /// How many are new, and wait for `paintNew`.
   std::size_t waiting() const { return new_.size(); }
@@ -102,6 +110,9 @@ class LookTextures {
   std::unordered_map<Key, LookTexture, Hash> textures_;
   std::vector<LookTexture*> new_;
   std::unique_ptr<unsigned char[]> staging_;
+  std::uint64_t keptPage_ = 0;  ///< The page that `keep` marked last, and the frame in which it did.
+  std::uint64_t keptIn_ = 0;
+  std::uint64_t drops_ = 0;
 };
 
 }  // namespace dollvane::display
