@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "display/gpu/gl_clock.h"
@@ -44,6 +45,39 @@ Corners through(const Matrix& matrix, const Corners& corners) {
 
 /// A node's bounds lie within the screen already.
 bool visible(const Box& bounds) { return bounds.right > bounds.left && bounds.bottom > bounds.top; }
+
+/// What a node comes to on the screen: its looks, with their vertices once they have been placed, and the layers that
+/// they are laid down through. It is kept while the node is the same, so that the next frame draws it as it is; and one
+/// that only moved is drawn from what it was, shifted.
+struct Shown {
+  enum class Kind { look, group, shifted, layers } kind = Kind::group;
+  bool whole = false;  ///< Nothing in it was left out for lying off the screen, and it has no layers.
+  bool flat = true;    ///< It has no layers.
+  /// The frame in which it was last drawn, where its looks lay among those of that frame, and how far it was shifted.
+  std::uint64_t drawnIn = 0;
+  std::size_t first = 0;
+  std::size_t last = 0;
+  Point drawnAt;
+
+  // A look, drawn through the mask `cover` if there is one, which lies where `maskMatrix` puts it.
+  LookTexture* look = nullptr;
+  LookTexture* cover = nullptr;
+  Matrix matrix;  ///< Where the look lies; for layers, where the coverage of their stencil lies.
+  Matrix maskMatrix;
+  Tint tint;
+  double alpha = 1;  ///< The look's opacity, or that with which layers are laid down.
+  bool placed = false;
+  std::array<float, 4 * kLookFloats> vertices{};
+
+  /// What a group, a node with layers or one shifted by `shift` draws.
+  std::vector<std::shared_ptr<Shown>> parts;
+  Point shift;
+  // Layers: a stencil's coverage, a layer for the opacity of a group, and what a mask draws.
+  LookTexture* coverage = nullptr;
+  bool layered = false;
+  std::shared_ptr<Shown> mask;
+  Box bounds;
+};
 
 }  // namespace
 
@@ -119,53 +153,72 @@ struct GpuPainter::Workings {
 
   // Looks that share a texture and follow each other are drawn together.
   void flush() {
-    if (vertices.empty()) return;
-    const std::size_t quads = vertices.size() / (4 * kLookFloats);
+    const std::size_t quads = drawn.size();
+    if (flushed == quads) return;
     gl.inside([&] {
       looks.use();
       glUniform2f(looks.uniform("screen"), static_cast<float>(size.width), static_cast<float>(size.height));
-      glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D, batchCover);
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, batchTexture);
-      const GLsizei stride = kLookFloats * sizeof(float);
-      int offset = 0;
-      for (const auto& [location, floats] : {std::pair{0, 2}, {1, 2}, {2, 4}, {3, 4}, {4, 1}, {5, 2}}) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, vertices.data() + offset);
-        offset += floats;
+      for (const GLuint location : {0, 1, 2, 3, 4, 5}) glEnableVertexAttribArray(location);
+      GLuint texture = 0, cover = 0;
+      for (std::size_t first = flushed, end = flushed; first < quads; first = end) {
+        const QuadOf& quad = drawn[first];
+        while (end < quads && end - first < kMostQuads && drawn[end].texture == quad.texture &&
+               drawn[end].cover == quad.cover) {
+          ++end;
+        }
+        if (cover != quad.cover) {
+          glActiveTexture(GL_TEXTURE1);
+          glBindTexture(GL_TEXTURE_2D, cover = quad.cover);
+          glActiveTexture(GL_TEXTURE0);
+        }
+        if (texture != quad.texture) glBindTexture(GL_TEXTURE_2D, texture = quad.texture);
+        const GLsizei stride = kLookFloats * sizeof(float);
+        const float* vertex = vertices.data() + first * 4 * kLookFloats;
+        int offset = 0;
+        for (const auto& [location, floats] : {std::pair{0, 2}, {1, 2}, {2, 4}, {3, 4}, {4, 1}, {5, 2}}) {
+          glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, vertex + offset);
+          offset += floats;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_SHORT, indices.data());
+        ++figures.draws;
       }
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, indices.data());
       for (const GLuint location : {2, 3, 4, 5}) glDisableVertexAttribArray(location);
     });
-    ++figures.draws;
-    vertices.clear();
+    flushed = quads;
   }
 
-  void drawLook(const LookTexture& texture, const Node& node, double alpha) {
-    if (texture.name == 0) return;
-    const GLuint cover = mask ? mask->name : white;
-    if (batchTexture != texture.name || batchCover != cover || vertices.size() >= kMostQuads * 4 * kLookFloats) flush();
-    batchTexture = texture.name;
-    batchCover = cover;
-    const Matrix back = node.matrix.inverse();
+  /// Works out where the look's corners lie, on the screen, on its page and on its mask.
+  void place(Shown& shown) const {
+    const LookTexture& texture = *shown.look;
+    const Matrix& m = shown.matrix;
+    const Matrix back = m.inverse();
     // A look kept at about the scale shown is sampled once, where it lies; one kept larger, in four places around.
-    const Matrix& m = node.matrix;
     const double tap = texture.scale > 1.5 * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) ? 0.25 : 0;
     const double across = tap * texture.scale / texture.pageWidth, down = tap * texture.scale / texture.pageHeight;
     const float steps[4] = {static_cast<float>(back.a * across), static_cast<float>(back.b * down),
                             static_cast<float>(back.c * across), static_cast<float>(back.d * down)};
-    const Tint& tint = node.tint;
+    const Tint& tint = shown.tint;
     const float shading[5] = {static_cast<float>(tint.kept), static_cast<float>(tint.added.blue),
                               static_cast<float>(tint.added.green), static_cast<float>(tint.added.red),
-                              static_cast<float>(alpha)};
+                              static_cast<float>(shown.alpha)};
+    Matrix toMask;
+    if (const LookTexture* mask = shown.cover) {
+      const Box onPage = mask->onPage();
+      const double maskAcross = mask->scale * onPage.width() / mask->width;
+      const double maskDown = mask->scale * onPage.height() / mask->height;
+      toMask = Matrix{maskAcross,
+                      0,
+                      0,
+                      maskDown,
+                      onPage.left - mask->origin.x * maskAcross,
+                      onPage.top - mask->origin.y * maskDown} *
+               shown.maskMatrix.inverse();
+    }
     const Corners texels = cornersOf(texture.onPage());
-    const Corners placed = through(node.matrix, cornersOf(texture.area()));
-    const std::size_t first = vertices.size();
-    vertices.resize(first + 4 * kLookFloats);
-    float* vertex = vertices.data() + first;
+    const Corners placed = through(m, cornersOf(texture.area()));
+    float* vertex = shown.vertices.data();
     for (std::size_t i = 0; i < 4; ++i, vertex += kLookFloats) {
-      const Point onMask = mask ? toMask * placed[i] : Point{0.5, 0.5};
+      const Point onMask = shown.cover ? toMask * placed[i] : Point{0.5, 0.5};
       const float values[kLookFloats] = {static_cast<float>(placed[i].x),
                                          static_cast<float>(placed[i].y),
                                          static_cast<float>(texels[i].x),
@@ -183,6 +236,38 @@ struct GpuPainter::Workings {
                                          static_cast<float>(onMask.y)};
       std::copy(std::begin(values), std::end(values), vertex);
     }
+    shown.placed = true;
+  }
+
+  void drawLook(Shown& shown, Point shift) {
+    LookTexture& texture = *shown.look;
+    if (texture.name == 0) return;
+    if (!shown.placed) place(shown);
+    drawn.push_back({texture.name, shown.cover ? shown.cover->name : white, &texture, shown.cover});
+    const std::size_t first = vertices.size();
+    vertices.insert(vertices.end(), shown.vertices.begin(), shown.vertices.end());
+    shiftBy(first, shift);
+  }
+
+  void shiftBy(std::size_t first, Point shift) {
+    if (shift == Point{}) return;
+    for (float* vertex = vertices.data() + first; vertex < vertices.data() + vertices.size(); vertex += kLookFloats) {
+      vertex[0] += static_cast<float>(shift.x);
+      vertex[1] += static_cast<float>(shift.y);
+    }
+  }
+
+  /// Draws again the looks that a flat part drew in the last frame, if it was drawn then, shifted as far as it moved
+  /// since.
+  bool drawAgain(const Shown& shown, Point shift) {
+    if (shown.drawnIn != lastDrawn || lastDrawn == 0) return false;
+    const std::size_t first = vertices.size();
+    vertices.insert(vertices.end(), lastVertices.begin() + shown.first * 4 * kLookFloats,
+                    lastVertices.begin() + shown.last * 4 * kLookFloats);
+    figures.looksDrawnAgain += static_cast<int>(shown.last - shown.first);
+    drawn.insert(drawn.end(), lastDrawnQuads.begin() + shown.first, lastDrawnQuads.begin() + shown.last);
+    shiftBy(first, {shift.x - shown.drawnAt.x, shift.y - shown.drawnAt.y});
+    return true;
   }
 
   /// The picture that a mask comes down to, if it is one picture, which it then covers with as a texture of its own.
@@ -260,69 +345,143 @@ struct GpuPainter::Workings {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
 
-  /// Finds the textures of the looks that the node shows, new ones too, in the order in which `draw` takes them.
-  void prepare(const Node& node, double alpha = 1) {
-    if (visible(node.bounds)) prepareContent(node, alpha * node.alpha);
+  /// What was kept of the node, shown at `alpha`.
+  std::shared_ptr<Shown> keptOf(const Node& node, double alpha) {
+    const auto found = kept.find(&node);
+    if (found == kept.end() || found->second.node.expired() || found->second.alpha != alpha) return nullptr;
+    return found->second.shown;
   }
 
-  void prepareContent(const Node& node, double alpha = 1) {
-    if (node.picture) return looksInOrder.push_back(&textures.of(node.picture, node.matrix, frame));
+  /// The node as it was shown before it moved, shifted, if nothing of it was left out then. (What now lies off the
+  /// screen is cut by the graphics processor.)
+  std::shared_ptr<Shown> movedOn(const Node& node, double alpha) {
+    if (!node.moved) return nullptr;
+    const auto from = moves.find(&node);
+    if (from == moves.end()) return nullptr;
+    const std::shared_ptr<Shown> before = keptOf(*from->second, alpha);
+    if (!before || !before->whole) return nullptr;
+    auto shown = std::make_shared<Shown>();
+    shown->kind = Shown::Kind::shifted;
+    shown->whole = true;
+    const bool again = before->kind == Shown::Kind::shifted;
+    shown->parts = again ? before->parts : std::vector<std::shared_ptr<Shown>>{before};
+    shown->shift = Point{(again ? before->shift.x : 0) + node.moved->x, (again ? before->shift.y : 0) + node.moved->y};
+    return shown;
+  }
+
+  /// What the node shows, kept from the last frames where it is the same node, or moved and otherwise the same; looks
+  /// that are new wait for `paintNew`. `under` is the mask that each look is drawn through, if any.
+  std::shared_ptr<Shown> gather(const NodePtr& node, double alpha, const Shown* under) {
+    if (!visible(node->bounds)) return nullptr;
+    alpha *= node->alpha;
+    if (under) return gatherContent(*node, alpha, under);
+    std::shared_ptr<Shown> shown = keptOf(*node, alpha);
+    if (!shown) shown = movedOn(*node, alpha);
+    if (!shown) shown = gatherContent(*node, alpha, nullptr);
+    kept[node.get()] = {node, alpha, shown};
+    return shown;
+  }
+
+  /// The node without its own opacity, as the CPU painter paints it: with the same layers.
+  std::shared_ptr<Shown> gatherContent(const Node& node, double alpha, const Shown* under) {
+    auto shown = std::make_shared<Shown>();
+    shown->whole = true;
+    if (node.picture) {
+      shown->kind = Shown::Kind::look;
+      shown->look = &textures.of(node.picture, node.matrix, frame);
+      shown->matrix = node.matrix;
+      shown->tint = node.tint;
+      shown->alpha = alpha;
+      if (under) shown->cover = under->look, shown->maskMatrix = under->matrix;
+      return shown;
+    }
+    const auto gatherAll = [&](double each, const Shown* through) {
+      for (const NodePtr& child : node.children) {
+        std::shared_ptr<Shown> part = gather(child, each, through);
+        if (!part || !part->whole) shown->whole = false;
+        if (part && !part->flat) shown->flat = false;
+        if (part) shown->parts.push_back(std::move(part));
+      }
+    };
     if (const Node* picture = maskedLookByLook(node, alpha)) {
-      looksInOrder.push_back(&textures.of(picture->picture, picture->matrix, frame, LookTextures::alone));
-      for (const NodePtr& child : node.children) prepare(*child);
+      Shown mask;
+      mask.look = &textures.of(picture->picture, picture->matrix, frame, LookTextures::alone);
+      mask.matrix = picture->matrix;
+      gatherAll(alpha, &mask);
+      return shown;
+    }
+    shown->layered = node.mask || (alpha < 1 && node.children.size() > 1);
+    if (node.stencil) shown->coverage = &textures.of(node.stencil, node.matrix, frame);
+    gatherAll(shown->layered ? 1 : alpha, under);
+    if (node.mask) shown->mask = gatherContent(*node.mask, 1, nullptr);
+    if (node.stencil || shown->layered) {
+      shown->kind = Shown::Kind::layers;
+      shown->whole = false;
+      shown->flat = false;
+      shown->bounds = node.bounds;
+      shown->matrix = node.matrix;
+      shown->alpha = alpha;
+    }
+    return shown;
+  }
+
+  void draw(Shown& shown, Point shift) {
+    if (shown.flat) {
+      const std::size_t first = drawn.size();
+      if (!drawAgain(shown, shift)) drawParts(shown, shift);
+      shown.drawnIn = frame;
+      shown.drawnAt = shift;
+      shown.first = first;
+      shown.last = drawn.size();
       return;
     }
-    if (node.stencil) looksInOrder.push_back(&textures.of(node.stencil, node.matrix, frame));
-    const bool layered = node.mask || (alpha < 1 && node.children.size() > 1);
-    for (const NodePtr& child : node.children) prepare(*child, layered ? 1 : alpha);
-    if (node.mask) prepareContent(*node.mask);
+    drawParts(shown, shift);
   }
 
-  const LookTexture& nextLook() { return *looksInOrder.at(nextLookAt++); }
-
-  void draw(const Node& node, double alpha) {
-    if (!visible(node.bounds)) return;
-    drawContent(node, alpha * node.alpha);
-  }
-
-  /// Draws the node without its own opacity, as the CPU painter paints it: with the same layers.
-  void drawContent(const Node& node, double alpha) {
-    if (node.picture) return drawLook(nextLook(), node, alpha);
-    if (const Node* picture = maskedLookByLook(node, alpha)) {
-      mask = &nextLook();
-      const Box onPage = mask->onPage();
-      const double across = mask->scale * onPage.width() / mask->width;
-      const double down = mask->scale * onPage.height() / mask->height;
-      toMask = Matrix{across, 0, 0, down, onPage.left - mask->origin.x * across, onPage.top - mask->origin.y * down} *
-               picture->matrix.inverse();
-      for (const NodePtr& child : node.children) draw(*child, alpha);
-      mask = nullptr;
-      return;
+  void drawParts(Shown& shown, Point shift) {
+    switch (shown.kind) {
+      case Shown::Kind::look: return drawLook(shown, shift);
+      case Shown::Kind::group:
+        for (const std::shared_ptr<Shown>& part : shown.parts) draw(*part, shift);
+        return;
+      case Shown::Kind::shifted: return draw(*shown.parts.front(), {shift.x + shown.shift.x, shift.y + shown.shift.y});
+      case Shown::Kind::layers: return drawLayers(shown);
     }
-    const LookTexture* coverage = node.stencil ? &nextLook() : nullptr;
+  }
+
+  /// Draws what has layers of its own, none of which has moved.
+  void drawLayers(Shown& shown) {
+    const LookTexture* coverage = shown.coverage;
     const std::size_t depth = clips.size();
-    if (node.stencil) beginLayer(node.bounds);
-    const bool layered = node.mask || (alpha < 1 && node.children.size() > 1);
-    if (layered) beginLayer(node.bounds);
-    for (const NodePtr& child : node.children) draw(*child, layered ? 1 : alpha);
+    if (coverage) beginLayer(shown.bounds);
+    if (shown.layered) beginLayer(shown.bounds);
+    for (const std::shared_ptr<Shown>& part : shown.parts) draw(*part, {});
     const std::size_t content = clips.size() - 1;
-    if (node.mask) {
-      beginLayer(node.bounds);
-      drawContent(*node.mask, 1);
+    if (shown.mask) {
+      beginLayer(shown.bounds);
+      draw(*shown.mask, {});
       const Corners placed = cornersOf(clips[content]);
       Corners texels;
       std::ranges::transform(placed, texels.begin(), [&](Point p) {
         return Point{p.x / size.width, p.y / size.height};
       });
       const GLuint cover = targets[content + 1].texture;
-      endLayers(content, cover, placed, texels, alpha);
-    } else if (layered) {
-      endLayers(content, white, cornersOf(clips[content]), {}, alpha);
+      endLayers(content, cover, placed, texels, shown.alpha);
+    } else if (shown.layered) {
+      endLayers(content, white, cornersOf(clips[content]), {}, shown.alpha);
     }
-    if (node.stencil) {
-      endLayers(depth, coverage->name, through(node.matrix, cornersOf(coverage->area())), cornersOf(coverage->onPage()),
-                1);
+    if (coverage) {
+      textures.keep(*shown.coverage, frame);
+      endLayers(depth, coverage->name, through(shown.matrix, cornersOf(coverage->area())),
+                cornersOf(coverage->onPage()), 1);
     }
+  }
+
+  /// Lets go of what was kept of nodes that are gone, once there may be as many of them as there are of the others.
+  void forgetTheGone() {
+    if (kept.size() < 2 * keptAfterForgetting + 1024) return;
+    std::erase_if(kept, [](const auto& entry) { return entry.second.node.expired(); });
+    keptAfterForgetting = kept.size();
   }
 
   unsigned threads;
@@ -337,14 +496,29 @@ struct GpuPainter::Workings {
   std::vector<Target> targets;
   /// The part of each framebuffer that is being drawn on: the frame's, then each layer's.
   std::vector<Box> clips;
-  std::vector<const LookTexture*> looksInOrder;
-  std::size_t nextLookAt = 0;
-  std::vector<float> vertices;
-  GLuint batchTexture = 0;
-  GLuint batchCover = 0;
-  /// The mask that the looks being drawn are covered with, and how the screen lies on its texture.
-  const LookTexture* mask = nullptr;
-  Matrix toMask;
+  /// What each node of the last frames came to, and at which opacity.
+  struct Kept {
+    std::weak_ptr<const Node> node;
+    double alpha = 1;
+    std::shared_ptr<Shown> shown;
+  };
+  std::unordered_map<const Node*, Kept> kept;
+  std::size_t keptAfterForgetting = 0;
+  std::uint64_t dropsSeen = 0;
+  /// The nodes of this frame that are those of the last one moved, and which each was.
+  std::unordered_map<const Node*, NodePtr> moves;
+  /// A look as the frame draws it.
+  struct QuadOf {
+    GLuint texture;
+    GLuint cover;
+    LookTexture* look;
+    LookTexture* mask;
+  };
+  /// The looks of this frame and their vertices, up to `flushed` drawn already; and those of the last frame drawn.
+  std::vector<QuadOf> drawn, lastDrawnQuads;
+  std::vector<float> vertices, lastVertices;
+  std::size_t flushed = 0;
+  std::uint64_t lastDrawn = 0;
   std::vector<GLushort> indices;
   Figures figures;
   GlClock gl;
@@ -364,6 +538,7 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   w.gl.reset();
   if (stage.screenSize() != w.size || quality != w.quality) {
     w.shown = nullptr;
+    w.kept.clear();
     w.gl.inside([&] { w.dropTargets(); });
     w.size = stage.screenSize();
     w.quality = quality;
@@ -371,12 +546,15 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   if (w.size.width <= 0 || w.size.height <= 0) return;
 
   const NodePtr previous = std::exchange(w.shown, w.camera.take(stage, w.shown));
+  w.moves.clear();
+  for (Camera::Move& move : w.camera.takeMoves()) w.moves.emplace(move.node.get(), std::move(move.from));
   if (previous != w.shown) {
     ++w.frame;
-    const Node& root = *w.shown;
-    w.looksInOrder.clear();
-    w.nextLookAt = 0;
-    w.prepare(root);
+    if (w.textures.drops() != w.dropsSeen) {
+      w.kept.clear();
+      w.dropsSeen = w.textures.drops();
+    }
+    const std::shared_ptr<Shown> root = w.gather(w.shown, 1, nullptr);
     w.figures.looksPainted = static_cast<int>(w.textures.waiting());
     w.figures.uploadBytes = w.textures.paintNew(quality, w.threads, w.frame, helpersMs, w.gl);
 
@@ -392,9 +570,21 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
                    1);
       glClear(GL_COLOR_BUFFER_BIT);
     });
-    w.batchTexture = 0;
-    w.draw(root, 1);
+    std::swap(w.vertices, w.lastVertices);
+    std::swap(w.drawn, w.lastDrawnQuads);
+    w.vertices.clear();
+    w.drawn.clear();
+    w.flushed = 0;
+    if (root) w.draw(*root, {});
     w.flush();
+    w.lastDrawn = w.frame;
+    w.figures.looks = static_cast<int>(w.drawn.size());
+    for (const Workings::QuadOf& quad : w.drawn) {
+      w.textures.keep(*quad.look, w.frame);
+      if (quad.mask) w.textures.keep(*quad.mask, w.frame);
+    }
+    w.moves.clear();
+    w.forgetTheGone();
     w.textures.trim(w.frame, w.gl);
     w.gl.inside([] { glFlush(); });
     w.readBack = false;

@@ -22,6 +22,9 @@ class GpuPainter {
     std::size_t uploadBytes = 0;
     int draws = 0;
     int looksPainted = 0;
+    int looks = 0;
+    /// Looks whose vertices came from the frame before, as they were or shifted, since what drew them was the same.
+    int looksDrawnAgain = 0;
   };
 
   /// What the textures of looks may take by default.

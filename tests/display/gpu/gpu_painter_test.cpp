@@ -123,6 +123,35 @@ TEST_F(GpuPainting, RubsOutWithErasers) {
   }
 }
 
+TEST_F(GpuPainting, DrawsAgainWhatStayedTheSameOrOnlyMoved) {
+  struct Case {
+    const char* what;
+    std::function<void(Stage&, int frame)> change;
+    bool allAgain;  ///< Every look of a frame but the first is drawn from the one before.
+  };
+  const Case cases[] = {
+      {"move", [](Stage& s, int f) { s["doll"].setPosition(90 + 13.37 * f, 120 + 7.7 * f); }, true},
+      {"move a mask", [](Stage& s, int f) { s["badge"].setPosition(80 + 9.5 * f, 380 - 6.25 * f); }, true},
+      {"over the edge and back", [](Stage& s, int f) { s["doll"].setPosition(90 - 45.0 * (f % 4), 120); }, false},
+      {"fade what holds a look", [](Stage& s, int f) { s["doll.fringe"].setAlpha(1 - 0.2 * f); }, false},
+      {"change a neighbour", [](Stage& s, int f) { s["doll.eyes"].setRotation(9.0 * f); }, false},
+  };
+  for (const auto& [what, change, allAgain] : cases) {
+    open(kToys);
+    painter.emplace();
+    for (int frame = 0; frame < 6; ++frame) {
+      change(stage, frame);
+      ASSERT_LE(fromPlain(), kTolerance) << what << ", frame " << frame;
+      const GpuPainter::Figures& figures = painter->figures();
+      if (frame == 0) continue;
+      EXPECT_GT(figures.looksDrawnAgain, 0) << what << ", frame " << frame;
+      if (allAgain) {
+        EXPECT_EQ(figures.looksDrawnAgain, figures.looks) << what << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST_F(GpuPainting, SendsNoTextureWhileThingsOnlyMoveOrTurn) {
   open(kToys);
   painter->paint(stage);
