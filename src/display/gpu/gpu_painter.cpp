@@ -19,9 +19,11 @@ namespace {
 
 constexpr Rgb kBehindEverything = 0x43284F;
 constexpr unsigned kMostThreads = 8;
-/// Floats in a vertex of a look: position, texel, the two steps of the tent, tint, opacity, and where it lies on the
-/// coverage of a mask.
-constexpr int kLookFloats = 15;
+/// Floats in a vertex of a look: position, texel, the two steps of the tent, tint, opacity, where it lies on the
+/// coverage of a mask, and which of a batch's pages it lies on.
+constexpr int kLookFloats = 16;
+/// The pages that one batch draws from, on the texture units from 2 on; the coverage of masks is on unit 1.
+constexpr std::size_t kPagesABatch = 3;
 /// A batch's vertices are numbered by 16 bits.
 constexpr std::size_t kMostQuads = 65536 / 4;
 
@@ -85,11 +87,14 @@ struct GpuPainter::Workings {
   Workings(unsigned threads, std::size_t textureBudget)
       : threads(std::clamp(threads, 1u, kMostThreads)),
         textures(textureBudget),
-        looks(shaders::kLookVertex, shaders::kLookFragment, {"position", "texel", "steps", "tint", "alpha", "cover"}),
+        looks(shaders::kLookVertex, shaders::kLookFragment,
+              {"position", "texel", "steps", "tint", "alpha", "cover", "page"}),
         layers(shaders::kLayerVertex, shaders::kLayerFragment, {"position", "cover"}),
         presenting(shaders::kLayerVertex, shaders::kPresentFragment, {"position", "cover"}) {
     looks.use();
     glUniform1i(looks.uniform("look"), 0);
+    glUniform1i(looks.uniform("second"), 2);
+    glUniform1i(looks.uniform("third"), 3);
     glUniform1i(looks.uniform("coverage"), 1);
     layers.use();
     glUniform1i(layers.uniform("layer"), 0);
@@ -158,31 +163,46 @@ struct GpuPainter::Workings {
     gl.inside([&] {
       looks.use();
       glUniform2f(looks.uniform("screen"), static_cast<float>(size.width), static_cast<float>(size.height));
-      for (const GLuint location : {0, 1, 2, 3, 4, 5}) glEnableVertexAttribArray(location);
-      GLuint texture = 0, cover = 0;
+      for (const GLuint location : {0, 1, 2, 3, 4, 5, 6}) glEnableVertexAttribArray(location);
+      GLuint cover = 0;
+      std::array<GLuint, kPagesABatch> bound{};
       for (std::size_t first = flushed, end = flushed; first < quads; first = end) {
-        const QuadOf& quad = drawn[first];
-        while (end < quads && end - first < kMostQuads && drawn[end].texture == quad.texture &&
-               drawn[end].cover == quad.cover) {
-          ++end;
+        // Quads follow on in one batch while they share the mask and lie on one of its pages.
+        std::array<GLuint, kPagesABatch> pages{};
+        std::size_t used = 0;
+        for (; end < quads && end - first < kMostQuads && drawn[end].cover == drawn[first].cover; ++end) {
+          const GLuint texture = drawn[end].texture;
+          const auto page = std::find(pages.begin(), pages.begin() + used, texture);
+          if (page == pages.begin() + used) {
+            if (used == kPagesABatch) break;
+            pages[used++] = texture;
+          }
+          float* vertex = vertices.data() + end * 4 * kLookFloats;
+          for (int corner = 0; corner < 4; ++corner) {
+            vertex[corner * kLookFloats + kLookFloats - 1] = static_cast<float>(page - pages.begin());
+          }
         }
-        if (cover != quad.cover) {
+        if (cover != drawn[first].cover) {
           glActiveTexture(GL_TEXTURE1);
-          glBindTexture(GL_TEXTURE_2D, cover = quad.cover);
-          glActiveTexture(GL_TEXTURE0);
+          glBindTexture(GL_TEXTURE_2D, cover = drawn[first].cover);
         }
-        if (texture != quad.texture) glBindTexture(GL_TEXTURE_2D, texture = quad.texture);
+        for (std::size_t i = 0; i < used; ++i) {
+          if (bound[i] == pages[i]) continue;
+          glActiveTexture(i == 0 ? GL_TEXTURE0 : GL_TEXTURE1 + i);
+          glBindTexture(GL_TEXTURE_2D, bound[i] = pages[i]);
+        }
+        glActiveTexture(GL_TEXTURE0);
         const GLsizei stride = kLookFloats * sizeof(float);
         const float* vertex = vertices.data() + first * 4 * kLookFloats;
         int offset = 0;
-        for (const auto& [location, floats] : {std::pair{0, 2}, {1, 2}, {2, 4}, {3, 4}, {4, 1}, {5, 2}}) {
+        for (const auto& [location, floats] : {std::pair{0, 2}, {1, 2}, {2, 4}, {3, 4}, {4, 1}, {5, 2}, {6, 1}}) {
           glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, vertex + offset);
           offset += floats;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_SHORT, indices.data());
         ++figures.draws;
       }
-      for (const GLuint location : {2, 3, 4, 5}) glDisableVertexAttribArray(location);
+      for (const GLuint location : {2, 3, 4, 5, 6}) glDisableVertexAttribArray(location);
     });
     flushed = quads;
   }
@@ -233,7 +253,8 @@ struct GpuPainter::Workings {
                                          shading[3],
                                          shading[4],
                                          static_cast<float>(onMask.x),
-                                         static_cast<float>(onMask.y)};
+                                         static_cast<float>(onMask.y),
+                                         0};
       std::copy(std::begin(values), std::end(values), vertex);
     }
     shown.placed = true;

@@ -8,7 +8,8 @@ namespace dollvane::display::shaders {
 
 /// Draws a look: four bilinear taps a quarter of a pixel around the centre make a small tent over the texels, tints
 /// move the colours, and opacity and the coverage of a mask, the alpha of a second texture, scale all four
-/// premultiplied channels.
+/// premultiplied channels. A batch draws from three pages, `look`, `second` and `third`; each look says which of them
+/// it lies on.
 inline constexpr const char* kLookVertex = R"(
 attribute vec2 position;
 attribute vec2 texel;
@@ -16,13 +17,16 @@ attribute vec4 steps;
 attribute vec4 tint;
 attribute float alpha;
 attribute vec2 cover;
+attribute float page;
 uniform vec2 screen;
 varying vec2 vTexel;
 varying vec2 vCover;
 varying vec4 vSteps;
 varying vec4 vTint;
 varying float vAlpha;
+varying float vPage;
 void main() {
+  vPage = page;
   vTexel = texel;
   vSteps = steps;
   vTint = tint;
@@ -33,15 +37,21 @@ void main() {
 
 inline constexpr const char* kLookFragment = R"(
 uniform sampler2D look;
+uniform sampler2D second;
+uniform sampler2D third;
 uniform sampler2D coverage;
 varying vec2 vTexel;
 varying vec2 vCover;
 varying vec4 vSteps;
 varying vec4 vTint;
 varying float vAlpha;
+varying float vPage;
+vec4 tent(sampler2D page) {
+  return 0.25 * (texture2D(page, vTexel + vSteps.xy + vSteps.zw) + texture2D(page, vTexel + vSteps.xy - vSteps.zw)
+      + texture2D(page, vTexel - vSteps.xy + vSteps.zw) + texture2D(page, vTexel - vSteps.xy - vSteps.zw));
+}
 void main() {
-  vec4 colour = 0.25 * (texture2D(look, vTexel + vSteps.xy + vSteps.zw) + texture2D(look, vTexel + vSteps.xy - vSteps.zw)
-      + texture2D(look, vTexel - vSteps.xy + vSteps.zw) + texture2D(look, vTexel - vSteps.xy - vSteps.zw));
+  vec4 colour = vPage < 0.5 ? tent(look) : vPage < 1.5 ? tent(second) : tent(third);
   colour.rgb = colour.rgb * vTint.x + vTint.yzw * colour.a;
   gl_FragColor = colour * (vAlpha * texture2D(coverage, vCover).a);
 })";
