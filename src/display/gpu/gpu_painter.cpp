@@ -156,7 +156,7 @@ struct GpuPainter::Workings {
               static_cast<GLint>(clip.height()));
   }
 
-  // Looks that share a texture and follow each other are drawn together.
+  // Looks that follow each other are drawn together while they share a mask and lie on no more than a batch's pages.
   void flush() {
     const std::size_t quads = drawn.size();
     if (flushed == quads) return;
@@ -167,7 +167,6 @@ struct GpuPainter::Workings {
       GLuint cover = 0;
       std::array<GLuint, kPagesABatch> bound{};
       for (std::size_t first = flushed, end = flushed; first < quads; first = end) {
-        // Quads follow on in one batch while they share the mask and lie on one of its pages.
         std::array<GLuint, kPagesABatch> pages{};
         std::size_t used = 0;
         for (; end < quads && end - first < kMostQuads && drawn[end].cover == drawn[first].cover; ++end) {
