@@ -69,7 +69,7 @@ struct Shown {
   Tint tint;
   double alpha = 1;  ///< The look's opacity, or that with which layers are laid down.
   bool placed = false;
-  std::array<float, 4 * kLookFloats> vertices{};
+  std::array<float, 4 * kLookFloats> vertices;  ///< Once `placed`.
 
   /// What a group, a node with layers or one shifted by `shift` draws.
   std::vector<std::shared_ptr<Shown>> parts;
@@ -398,7 +398,9 @@ struct GpuPainter::Workings {
     std::shared_ptr<Shown> shown = keptOf(*node, alpha);
     if (!shown) shown = movedOn(*node, alpha);
     if (!shown) shown = gatherContent(*node, alpha, nullptr);
-    kept[node.get()] = {node, alpha, shown};
+    // What this snapshot made again is likely to be made anew in the next, unless it only moved; what lasted or came
+    // new and still, lasts.
+    if (node->born != camera.number() || node->moved || node->still) kept[node.get()] = {node, alpha, shown};
     return shown;
   }
 
