@@ -572,13 +572,19 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   for (Camera::Move& move : w.camera.takeMoves()) w.moves.emplace(move.node.get(), std::move(move.from));
   if (previous != w.shown) {
     ++w.frame;
-    if (w.textures.drops() != w.dropsSeen) {
-      w.kept.clear();
-      w.dropsSeen = w.textures.drops();
+    std::shared_ptr<Shown> root;
+    // What was kept of the last frames does not ask for its looks again, so the room made for the new looks may let go
+    // of pages that it draws from: then the frame is gathered again from the looks themselves, which keeps them.
+    for (int gathering = 0; gathering < 2; ++gathering) {
+      if (w.textures.drops() != w.dropsSeen) {
+        w.kept.clear();
+        w.dropsSeen = w.textures.drops();
+      }
+      root = w.gather(w.shown, 1, nullptr);
+      w.figures.looksPainted += static_cast<int>(w.textures.waiting());
+      w.figures.uploadBytes += w.textures.paintNew(quality, w.threads, w.frame, helpersMs, w.gl);
+      if (w.textures.drops() == w.dropsSeen) break;
     }
-    const std::shared_ptr<Shown> root = w.gather(w.shown, 1, nullptr);
-    w.figures.looksPainted = static_cast<int>(w.textures.waiting());
-    w.figures.uploadBytes = w.textures.paintNew(quality, w.threads, w.frame, helpersMs, w.gl);
 
     w.gl.inside([&] {
       glDisable(GL_DEPTH_TEST);
