@@ -103,12 +103,11 @@ struct Painter::Workings {
     }
     // The strips are painted without the bitmaps inside them, whose strips other jobs could be painting.
     workers.run(strips.size(), [&](std::size_t job) {
-      const auto& [node, bitmap, around] = bitmaps[strips[job].first];
-      const Node& content = *node;
-      bitmap->strip(strips[job].second, [&](cairo_surface_t* strip, const Box& area) {
+      const BitmapCache::ToComplete& each = bitmaps[strips[job].first];
+      each.bitmap->strip(strips[job].second, [&](cairo_surface_t* strip, const Box& area) {
         Brush brush(strip, area, quality);
-        brush.clipTo(around);
-        brush.paintContent(content);
+        brush.clipTo(each.around);
+        brush.paintContent(*each.node);
       });
     });
     for (const BitmapCache::ToComplete& each : bitmaps) each.bitmap->complete();
