@@ -397,11 +397,25 @@ struct GpuPainter::Workings {
     if (under) return gatherContent(*node, alpha, under);
     std::shared_ptr<Shown> shown = keptOf(*node, alpha);
     if (!shown) shown = movedOn(*node, alpha);
-    if (!shown) shown = gatherContent(*node, alpha, nullptr);
+    if (shown) {
+      keepLooksOf(*shown);
+    } else {
+      shown = gatherContent(*node, alpha, nullptr);
+    }
     // What this snapshot made again is likely to be made anew in the next, unless it only moved; what lasted or came
     // new and still, lasts.
     if (node->born != camera.number() || node->moved || node->still) kept[node.get()] = {node, alpha, shown};
     return shown;
+  }
+
+  /// Marks the looks of what is drawn again as used in this frame, as asking for them would, so that the room made for
+  /// the frame's new looks does not take their pages.
+  void keepLooksOf(Shown& shown) {
+    for (LookTexture* look : {shown.look, shown.cover, shown.coverage}) {
+      if (look) textures.keep(*look, frame);
+    }
+    if (shown.mask) keepLooksOf(*shown.mask);
+    for (const std::shared_ptr<Shown>& part : shown.parts) keepLooksOf(*part);
   }
 
   /// The node without its own opacity, as the CPU painter paints it: with the same layers.

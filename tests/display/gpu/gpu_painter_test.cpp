@@ -208,5 +208,33 @@ TEST_F(GpuPainting, KeepsItsTexturesWithinABudgetAndStillShowsEveryFrameRight) {
   EXPECT_EQ(painter->figures().looksPainted, 0);
 }
 
+TEST_F(GpuPainting, PaintsOnlyTheNewLooksBesideWhatItDrawsAgainWithinABudget) {
+  // Eight large looks that take more than the budget, drawn again from what was kept of them, and one small new look a
+  // frame: the room made for the new one must not take the pages of the eight, which the frame draws without asking for
+  // them.
+  std::string art;
+  for (int i = 0; i < 8; ++i) {
+    char look[160];
+    std::snprintf(look, sizeof look, "<circle data-name='large%d' cx='%d' cy='%d' r='60' fill='#%06x'/>", i,
+                  70 + i % 2 * 130, 60 + i / 2 * 120, 0x304050 * (i + 1) & 0xFFFFFF);
+    art += look;
+  }
+  for (int i = 0; i < 6; ++i) {
+    char look[160];
+    std::snprintf(look, sizeof look, "<rect data-name='small%d' x='%d' y='476' width='20' height='20' fill='#%06x'/>",
+                  i, 20 + i * 30, 0x801020 + i * 0x101010);
+    art += look;
+  }
+  painter.emplace(0, std::size_t{512} << 10);
+  Clip& root = open(art);
+  for (int frame = 0; frame < 6; ++frame) {
+    for (int i = 0; i < 6; ++i) root["small" + std::to_string(i)].setVisible(i == frame);
+    ASSERT_LE(fromPlain(), kTolerance) << "frame " << frame;
+    if (frame > 0) {
+      EXPECT_EQ(painter->figures().looksPainted, 1) << "frame " << frame;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dollvane::display
