@@ -10,6 +10,7 @@ namespace dollvane::display {
 Stage::Stage(ArtLibrary& art) : art_(art) {
   static const Symbol kNothing;
   root_ = std::make_shared<Clip>(*this, nullptr, kNothing, nullptr, "");
+  ahead_ = std::make_shared<Clip>(*this, nullptr, kNothing, nullptr, "");
   fitTo({static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)});
 }
 

@@ -31,6 +31,10 @@ class Stage {
   /// `stage["custx.ui"]` is that clip of the root.
   Clip& operator[](std::string_view path) const { return root()[path]; }
   Clip* find(std::string_view path) const { return root().find(path); }
+  /// What the rules expect to show soon, such as the page that a tap is likely to open, laid out as it will be shown
+  /// under the root. It is never shown, ticked or touched: the painters paint its looks ahead, in frames with time to
+  /// spare, so that the frame which shows them does not have to.
+  Clip& ahead() const { return *ahead_; }
 
   /// Centres the design space on a screen of this size, as large as leaves `width` design units in sight.
   void fitTo(platform::PixelSize screen, double width = kDesignWidth);
@@ -77,6 +81,7 @@ class Stage {
   ArtLibrary& art_;
   FrameScripts scripts_;
   std::shared_ptr<Clip> root_;
+  std::shared_ptr<Clip> ahead_;
   /// Removed clips wait here until the next event or frame, when no handler can still be using them.
   std::vector<std::shared_ptr<Clip>> retired_;
   std::vector<std::weak_ptr<Clip>> ticking_;
