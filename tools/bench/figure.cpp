@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "bench/gpu_frames.h"
+#include "display/gpu/gl_clock.h"
+#include "display/painter/snapshot.h"
 #include "play/script.h"
 
 namespace dollvane::bench {
@@ -41,6 +43,32 @@ auto measureFrames(const std::string& script, const std::function<void(play::Pla
   };
 }
 
+/// The snapshots alone that both painters take of the same frames: the median of the CPU time of one, with the nodes
+/// that it made as the counter NAME_snapshot_made.
+auto measureSnapshots(const std::string& name, const std::string& script,
+                      const std::function<void(play::Player&, int)>& beforeFrame) {
+  return [=](benchmark::State& state) {
+    play::Player player({.device = {.screen = kScreen}});
+    play::runScript(player, script);
+    display::Camera camera;
+    display::NodePtr shown = camera.take(player.stage(), nullptr);
+    std::vector<double> times, made;
+    int frame = 0;
+    while (state.KeepRunning()) {
+      beforeFrame(player, frame++);
+      player.tick();
+      const double start = display::threadCpuMs();
+      shown = camera.take(player.stage(), shown);
+      times.push_back(display::threadCpuMs() - start);
+      made.push_back(static_cast<double>(camera.counts().made));
+    }
+    std::ranges::sort(times);
+    std::ranges::sort(made);
+    state.counters[name + "_snapshot_made"] = made.at(made.size() / 2);
+    return times.at(times.size() / 2);
+  };
+}
+
 }  // namespace
 
 Figure::Figure(const std::string& name, int samples, std::function<double(benchmark::State&)> measure) {
@@ -59,6 +87,7 @@ FrameFigures::FrameFigures(const std::string& name, const std::string& script,
                            const std::function<void(play::Player&, int)>& beforeFrame) {
   const Figure painted(name + "_ms", kFrames, measureFrames<display::Painter>(script, beforeFrame));
   const Figure plain(name + "_plain_ms", kFrames, measureFrames<display::PlainPainter>(script, beforeFrame));
+  const Figure snapshot(name + "_snapshot_ms", kFrames, measureSnapshots(name, script, beforeFrame));
   const GpuFrameFigures gpu(name, script, beforeFrame);
 }
 

@@ -18,8 +18,9 @@ struct Figure {
   Figure(const std::string& name, int samples, std::function<double(benchmark::State&)> measure);
 };
 
-/// The two figures NAME_ms and NAME_plain_ms: the median of rules plus painting over the same frames, by Painter and
-/// by PlainPainter; and those of the GL path, as GpuFrameFigures.
+/// The figures NAME_ms and NAME_plain_ms: the median of rules plus painting over the same frames, by Painter and by
+/// PlainPainter; NAME_snapshot_ms, the median CPU time of the snapshot of such a frame alone; and those of the GL path,
+/// as GpuFrameFigures.
 ///
 ///     const FrameFigures drag("drag", "newgame\npress char", [](play::Player& player, int frame) {
 ///       player.move({250.0 + frame, 400});

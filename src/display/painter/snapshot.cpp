@@ -82,6 +82,7 @@ void gatherArt(const Node& node, std::vector<std::shared_ptr<const void>>& art) 
 }
 
 NodePtr Camera::made(Node&& node) {
+  ++counts_.made;
   node.look = lookOf(node);
   return std::make_shared<Node>(std::move(node));
 }
@@ -89,6 +90,7 @@ NodePtr Camera::made(Node&& node) {
 NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
   ++number_;
   moves_.clear();
+  counts_ = {};
   if (found_.size() > foundBound_) {
     std::erase_if(found_, [](const auto& entry) { return entry.second.first.expired(); });
     foundBound_ = 2 * found_.size() + 64;
@@ -99,6 +101,7 @@ NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
 }
 
 NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous) {
+  ++counts_.visited;
   const Matrix matrix = outer * clip.matrix();
   const Tint tint = outerTint * clip.tint();
   const bool samePlace = previous && previous->matrix == matrix && previous->tint == tint;

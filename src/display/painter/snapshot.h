@@ -69,13 +69,19 @@ class Camera {
   };
   std::vector<Move> takeMoves() { return std::move(moves_); }
   const Typesetter& typesetter() const { return typesetter_; }
+  /// What the last `take` did: the clips that it looked at, and the nodes that it made for them.
+  struct Counts {
+    std::size_t visited = 0;
+    std::size_t made = 0;
+  };
+  const Counts& counts() const { return counts_; }
 
  private:
   NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous);
   NodePtr ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
   NodePtr movedOn(Node&& node, const NodePtr& previous);
-  static NodePtr made(Node&& node);
+  NodePtr made(Node&& node);
   /// Whether the node still shows its clip at this revision, as made or as found again after a change was undone.
   bool shows(const Node& node, std::uint64_t revision) const;
 
@@ -83,6 +89,7 @@ class Camera {
   Box screen_;
   std::uint64_t number_ = 0;
   std::vector<Move> moves_;
+  Counts counts_;
   /// The latest revision of its clip that a node still shows, where that is not the one that it was made at.
   std::unordered_map<const Node*, std::pair<std::weak_ptr<const Node>, std::uint64_t>> found_;
   std::size_t foundBound_ = 0;
