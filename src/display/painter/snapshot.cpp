@@ -97,15 +97,20 @@ NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
   }
   screen_ = {0, 0, 1.0 * stage.screenSize().width, 1.0 * stage.screenSize().height};
   const bool sameRoot = previous && previous->clip == stage.root().id();
-  return ofClip(stage.root(), stage.view(), {}, sameRoot ? previous : nullptr);
+  return ofClip(stage.root(), stage.view(), {}, sameRoot ? previous : nullptr, false);
 }
 
-NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous) {
+NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous,
+                       bool outerKept) {
   ++counts_.visited;
+  // Where nothing around it moved or tinted and nothing in it changed, the node is the one before, and the matrix that
+  // it was made with is the one that it would be made with now.
+  const bool unchanged = previous && shows(*previous, clip.revision());
+  if (unchanged && outerKept) return previous;
   const Matrix matrix = outer * clip.matrix();
   const Tint tint = outerTint * clip.tint();
   const bool samePlace = previous && previous->matrix == matrix && previous->tint == tint;
-  if (samePlace && shows(*previous, clip.revision())) return previous;
+  if (samePlace && unchanged) return previous;
 
   Node node{clip.id(), Node::Role::Clip, clip.revision(), number_, matrix, tint, clip.alpha()};
   node.stencil = clip.symbol().stencil;
@@ -123,13 +128,19 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
     adopt(node, std::move(built));
   };
 
+  const auto& clips = clip.children();
+  node.children.reserve(1 + std::count_if(clips.begin(), clips.end(),
+                                          [](const auto& child) { return child->visible() && child->alpha() != 0; }));
   const NodePtr picture = childFor(previous, clip.id(), Node::Role::Picture, 0);
-  adoptInPlace(ofPicture(clip, node, picture), picture);
-  for (const auto& child : clip.children()) {
+  adoptInPlace(ofPicture(clip, node, picture, unchanged), picture);
+  for (const auto& child : clips) {
     if (!child->visible() || child->alpha() == 0) continue;
-    const Node::Role role = child->mask() ? Node::Role::Masked : Node::Role::Clip;
+    const Clip* mask = child->mask();
+    const Node::Role role = mask ? Node::Role::Masked : Node::Role::Clip;
     const NodePtr before = childFor(previous, child->id(), role, node.children.size());
-    adoptInPlace(child->mask() ? ofMasked(*child, node, before) : ofClip(*child, matrix, tint, before), before);
+    adoptInPlace(
+        mask ? ofMasked(*child, *mask, node, before, samePlace) : ofClip(*child, matrix, tint, before, samePlace),
+        before);
   }
   if (node.stencil) node.bounds = node.bounds.within(wholePixels(matrix * node.stencil->bounds));
   node.still =
@@ -159,10 +170,12 @@ NodePtr Camera::movedOn(Node&& node, const NodePtr& previous) {
   return moves_.back().node;
 }
 
-NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous) {
-  const NodePtr content = ofClip(clip, parent.matrix, parent.tint, previous ? previous->children[0] : nullptr);
-  const bool sameMask = previous && previous->mask->clip == clip.mask()->id();
-  const NodePtr mask = ofClip(*clip.mask(), parent.matrix, {}, sameMask ? previous->mask : nullptr);
+NodePtr Camera::ofMasked(const Clip& clip, const Clip& maskClip, const Node& parent, const NodePtr& previous,
+                         bool outerKept) {
+  const NodePtr content =
+      ofClip(clip, parent.matrix, parent.tint, previous ? previous->children[0] : nullptr, outerKept);
+  const bool sameMask = previous && previous->mask->clip == maskClip.id();
+  const NodePtr mask = ofClip(maskClip, parent.matrix, {}, sameMask ? previous->mask : nullptr, outerKept);
   if (previous && previous->children[0] == content && previous->mask == mask) return previous;
 
   Node node{.clip = clip.id(), .role = Node::Role::Masked, .born = number_, .cost = mask->cost, .mask = mask};
@@ -177,8 +190,12 @@ NodePtr Camera::ofMasked(const Clip& clip, const Node& parent, const NodePtr& pr
   return made(std::move(node));
 }
 
-NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous) {
-  const auto picture = clip.isText() ? typesetter_.set(clip.symbol().text, clip.field()) : clip.picture();
+NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous, bool unchanged) {
+  // A clip that did not change shows what it showed; only a text that is set anew each time is set again.
+  const bool known = unchanged && previous && (!clip.isText() || typesetter_.remembers());
+  const auto picture = known           ? previous->picture
+                       : clip.isText() ? typesetter_.set(clip.symbol().text, clip.field())
+                                       : clip.picture();
   const Matrix matrix = parent.matrix * clip.symbol().pictureMatrix;
   if (!picture || picture->cost() == 0 || !drawable(matrix, picture->reach())) return nullptr;
   const bool same = previous && previous->picture == picture && previous->tint == parent.tint;

@@ -77,9 +77,11 @@ class Camera {
   const Counts& counts() const { return counts_; }
 
  private:
-  NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous);
-  NodePtr ofMasked(const Clip& clip, const Node& parent, const NodePtr& previous);
-  NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous);
+  /// `outerKept` tells that `outer` and `outerTint` are those that `previous` was made inside.
+  NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous, bool outerKept);
+  NodePtr ofMasked(const Clip& clip, const Clip& mask, const Node& parent, const NodePtr& previous, bool outerKept);
+  /// `unchanged` tells that nothing in the clip changed since `previous` was made.
+  NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous, bool unchanged);
   NodePtr movedOn(Node&& node, const NodePtr& previous);
   NodePtr made(Node&& node);
   /// Whether the node still shows its clip at this revision, as made or as found again after a change was undone.

@@ -17,6 +17,7 @@ class Typesetter {
 
   /// The same style and words give the same picture again, as long as they are in use.
   std::shared_ptr<const Picture> set(const std::shared_ptr<const TextStyle>& style, const TextField& field);
+  bool remembers() const { return remembers_; }
   /// How many times a text was not set anew, since it was made.
   std::uint64_t hits() const { return hits_; }
 
