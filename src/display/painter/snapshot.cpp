@@ -1,7 +1,12 @@
 #include "display/painter/snapshot.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
 
 #include "display/stage.h"
 #include "display/symbol.h"
@@ -52,6 +57,76 @@ void adopt(Node& parent, NodePtr child) {
   parent.children.push_back(std::move(child));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // Each node from the heap, so that the sanitizer sees one that is used after its end.
+#elif defined(__has_feature)
+constexpr bool kPooled = !__has_feature(address_sanitizer);
+#else
+constexpr bool kPooled = true;
+#endif
+
+/// Blocks of one size for nodes, which come and go by the thousand in every frame: a thread takes them from a list of
+/// its own, and whichever thread lets the last hold of a node go gives its block back to one list that all share, which
+/// a thread whose own list is empty takes whole. So no block is ever taken off that list alone, which would need a
+/// guard against its coming back meanwhile. The blocks are never given back to the heap.
+template <std::size_t Size, std::size_t Align>
+class Blocks {
+ public:
+  static void* take() {
+    if (!own_) own_ = given_.exchange(nullptr, std::memory_order_acquire);
+    if (!own_) grow();
+    Free* const block = own_;
+    own_ = block->next;
+    return block;
+  }
+  static void give(void* pointer) {
+    Free* const block = static_cast<Free*>(pointer);
+    block->next = given_.load(std::memory_order_relaxed);
+    while (!given_.compare_exchange_weak(block->next, block, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+  static constexpr std::size_t kAlign = std::max(Align, alignof(Free));
+  static constexpr std::size_t kSize = (std::max(Size, sizeof(Free)) + kAlign - 1) / kAlign * kAlign;
+  static constexpr std::size_t kPerChunk = 256;
+
+  static void grow() {
+    auto* const chunk = static_cast<std::byte*>(::operator new (kSize* kPerChunk, std::align_val_t{kAlign}));
+    for (std::size_t i = kPerChunk; i-- > 0;) {
+      Free* const block = new (chunk + i * kSize) Free{own_};
+      own_ = block;
+    }
+  }
+
+  inline static std::atomic<Free*> given_{nullptr};
+  inline static thread_local Free* own_ = nullptr;
+};
+
+/// Gives the nodes and their counts of holders blocks from `Blocks`.
+template <class T>
+struct Pooled {
+  using value_type = T;
+  Pooled() = default;
+  template <class Other>
+  explicit Pooled(const Pooled<Other>&) {}
+  T* allocate(std::size_t count) {
+    if (count != 1) return std::allocator<T>().allocate(count);
+    return static_cast<T*>(Blocks<sizeof(T), alignof(T)>::take());
+  }
+  void deallocate(T* pointer, std::size_t count) {
+    if (count != 1) return std::allocator<T>().deallocate(pointer, count);
+    Blocks<sizeof(T), alignof(T)>::give(pointer);
+  }
+  template <class Other>
+  bool operator==(const Pooled<Other>&) const {
+    return true;
+  }
+};
+
 /// Mixes one more value into both halves of a look, each its own way.
 void mix(Node::Look& look, std::uint64_t value) {
   look.first = (look.first ^ value) * 0x100000001B3 + 0x9E3779B97F4A7C15;
@@ -81,10 +156,15 @@ void gatherArt(const Node& node, std::vector<std::shared_ptr<const void>>& art) 
   for (const NodePtr& child : node.children) gatherArt(*child, art);
 }
 
-NodePtr Camera::made(Node&& node) {
+std::shared_ptr<Node> Camera::blank() {
+  if constexpr (kPooled) return std::allocate_shared<Node>(Pooled<Node>());
+  return std::make_shared<Node>();
+}
+
+NodePtr Camera::made(std::shared_ptr<Node>&& node) {
   ++counts_.made;
-  node.look = lookOf(node);
-  return std::make_shared<Node>(std::move(node));
+  node->look = lookOf(*node);
+  return std::move(node);
 }
 
 NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
@@ -112,9 +192,17 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
   const bool samePlace = previous && previous->matrix == matrix && previous->tint == tint;
   if (samePlace && unchanged) return previous;
 
-  Node node{clip.id(), Node::Role::Clip, clip.revision(), number_, matrix, tint, clip.alpha()};
+  // Made where it is kept, rather than moved there: the fields of a node are many.
+  std::shared_ptr<Node> building = blank();
+  Node& node = *building;
+  node.clip = clip.id();
+  node.revision = clip.revision();
+  node.born = number_;
+  node.matrix = matrix;
+  node.tint = tint;
+  node.alpha = clip.alpha();
   node.stencil = clip.symbol().stencil;
-  if (!drawable(matrix, node.stencil ? node.stencil->bounds : Box{})) return made(std::move(node));
+  if (!drawable(matrix, node.stencil ? node.stencil->bounds : Box{})) return made(std::move(building));
 
   // It has moved, and no more, if each of its children is the one before it in that place, moved as far.
   std::optional<Point> shift;
@@ -154,9 +242,9 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
   }
   if (shift && node.children.size() == previous->children.size() && !node.children.empty()) {
     node.moved = shift;
-    return movedOn(std::move(node), previous);
+    return movedOn(std::move(building), previous);
   }
-  return made(std::move(node));
+  return made(std::move(building));
 }
 
 bool Camera::shows(const Node& node, std::uint64_t revision) const {
@@ -165,7 +253,7 @@ bool Camera::shows(const Node& node, std::uint64_t revision) const {
   return found != found_.end() && found->second.second == revision && found->second.first.lock().get() == &node;
 }
 
-NodePtr Camera::movedOn(Node&& node, const NodePtr& previous) {
+NodePtr Camera::movedOn(std::shared_ptr<Node>&& node, const NodePtr& previous) {
   moves_.push_back({made(std::move(node)), previous});
   return moves_.back().node;
 }
@@ -178,16 +266,22 @@ NodePtr Camera::ofMasked(const Clip& clip, const Clip& maskClip, const Node& par
   const NodePtr mask = ofClip(maskClip, parent.matrix, {}, sameMask ? previous->mask : nullptr, outerKept);
   if (previous && previous->children[0] == content && previous->mask == mask) return previous;
 
-  Node node{.clip = clip.id(), .role = Node::Role::Masked, .born = number_, .cost = mask->cost, .mask = mask};
+  std::shared_ptr<Node> building = blank();
+  Node& node = *building;
+  node.clip = clip.id();
+  node.role = Node::Role::Masked;
+  node.born = number_;
+  node.cost = mask->cost;
+  node.mask = mask;
   adopt(node, content);
   node.bounds = node.bounds.within(mask->bounds);
   node.still = !previous && content->still && mask->still;
   if (previous && movedBy(content, previous->children[0], mask->moved) &&
       movedBy(mask, previous->mask, content->moved)) {
     node.moved = content->moved;
-    return movedOn(std::move(node), previous);
+    return movedOn(std::move(building), previous);
   }
-  return made(std::move(node));
+  return made(std::move(building));
 }
 
 NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous, bool unchanged) {
@@ -200,17 +294,19 @@ NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& p
   if (!picture || picture->cost() == 0 || !drawable(matrix, picture->reach())) return nullptr;
   const bool same = previous && previous->picture == picture && previous->tint == parent.tint;
   if (same && previous->matrix == matrix) return previous;
-  Node node{.clip = clip.id(),
-            .role = Node::Role::Picture,
-            .born = number_,
-            .matrix = matrix,
-            .tint = parent.tint,
-            .bounds = wholePixels(matrix * picture->bounds()).within(screen_),
-            .cost = picture->cost(),
-            .picture = picture,
-            .moved = same ? shiftBetween(previous->matrix, matrix) : std::nullopt,
-            .still = !previous};
-  return node.moved ? movedOn(std::move(node), previous) : made(std::move(node));
+  std::shared_ptr<Node> building = blank();
+  Node& node = *building;
+  node.clip = clip.id();
+  node.role = Node::Role::Picture;
+  node.born = number_;
+  node.matrix = matrix;
+  node.tint = parent.tint;
+  node.bounds = wholePixels(matrix * picture->bounds()).within(screen_);
+  node.cost = picture->cost();
+  node.picture = picture;
+  if (same) node.moved = shiftBetween(previous->matrix, matrix);
+  node.still = !previous;
+  return node.moved ? movedOn(std::move(building), previous) : made(std::move(building));
 }
 
 }  // namespace dollvane::display

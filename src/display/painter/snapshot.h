@@ -82,8 +82,9 @@ class Camera {
   NodePtr ofMasked(const Clip& clip, const Clip& mask, const Node& parent, const NodePtr& previous, bool outerKept);
   /// `unchanged` tells that nothing in the clip changed since `previous` was made.
   NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous, bool unchanged);
-  NodePtr movedOn(Node&& node, const NodePtr& previous);
-  NodePtr made(Node&& node);
+  NodePtr movedOn(std::shared_ptr<Node>&& node, const NodePtr& previous);
+  static std::shared_ptr<Node> blank();
+  NodePtr made(std::shared_ptr<Node>&& node);
   /// Whether the node still shows its clip at this revision, as made or as found again after a change was undone.
   bool shows(const Node& node, std::uint64_t revision) const;
 
