@@ -26,6 +26,9 @@ constexpr const char* kDolls = R"svg(
     </g>
     <g data-name="skirt" data-mask="body"><rect x="-60" y="0" width="120" height="80" fill="#39c"/></g>
   </g>
+  <g data-name="reacher" transform="translate(200 100)">
+    <g data-name="reach"><circle r="8" fill="#555"/><g data-name="far" transform="translate(500000 0)"><rect width="30" height="30" fill="#a3c"/></g></g>
+  </g>
   <g data-name="crowd#" data-repeat="8 4 60 80" transform="translate(20 400)">
     <circle r="20" fill="#8c8"/><text font-size="10">Crowd #</text>
   </g>)svg";
@@ -78,29 +81,33 @@ void expectSame(const Node& kept, const Node& fresh, const std::string& where) {
 TEST_F(Snapshots, AChangeDeepInsideComesOutAsASnapshotMadeAnewWouldShowIt) {
   struct Change {
     const char* what;
-    std::function<void(Clip& doll)> make;
+    std::function<void(Clip& root)> make;
   };
   const Change changes[] = {
       {"nothing", [](Clip&) {}},
-      {"a frame that drops a grandchild", [](Clip& doll) { doll.gotoAndStop(4); }},
-      {"a text", [](Clip& doll) { doll["arm.hand.tag"].setText("Other"); }},
-      {"a hidden part", [](Clip& doll) { doll["arm.hand.palm"].hide(); }},
-      {"a tint", [](Clip& doll) { doll["arm.hand"].setTint(0x3366ee, 0.5); }},
-      {"a see-through part", [](Clip& doll) { doll["arm"].setAlpha(0.5); }},
-      {"a clip added", [](Clip& doll) { doll["arm.hand"].add("sketch.svg#extra", "extra"); }},
-      {"a clip removed", [](Clip& doll) { doll["arm.hand.ring"].remove(); }},
-      {"a parent moved by whole pixels", [](Clip& doll) { doll["arm"].setX(doll["arm"].x() + 2); }},
-      {"a parent moved by a fraction", [](Clip& doll) { doll["arm"].setY(doll["arm"].y() + 0.3); }},
-      {"a parent turned", [](Clip& doll) { doll["arm"].setRotation(20); }},
-      {"the doll tinted", [](Clip& doll) { doll.setTint(0xee2211); }},
-      {"the mask moved", [](Clip& doll) { doll["body"].setX(5); }},
-      {"the whole doll moved", [](Clip& doll) { doll.setX(doll.x() - 7); }},
+      {"a frame that drops a grandchild", [](Clip& root) { root["doll"].gotoAndStop(4); }},
+      {"a text", [](Clip& root) { root["doll.arm.hand.tag"].setText("Other"); }},
+      {"a hidden part", [](Clip& root) { root["doll.arm.hand.palm"].hide(); }},
+      {"a tint", [](Clip& root) { root["doll.arm.hand"].setTint(0x3366ee, 0.5); }},
+      {"a see-through part", [](Clip& root) { root["doll.arm"].setAlpha(0.5); }},
+      {"a clip added", [](Clip& root) { root["doll.arm.hand"].add("sketch.svg#extra", "extra"); }},
+      {"a clip removed", [](Clip& root) { root["doll.arm.hand.ring"].remove(); }},
+      {"a parent moved by whole pixels", [](Clip& root) { root["doll.arm"].setX(root["doll.arm"].x() + 2); }},
+      {"a parent moved by a fraction", [](Clip& root) { root["doll.arm"].setY(root["doll.arm"].y() + 0.3); }},
+      {"a parent turned", [](Clip& root) { root["doll.arm"].setRotation(20); }},
+      {"the doll tinted", [](Clip& root) { root["doll"].setTint(0xee2211); }},
+      {"the mask moved", [](Clip& root) { root["doll.body"].setX(5); }},
+      {"the whole doll moved", [](Clip& root) { root["doll"].setX(root["doll"].x() - 7); }},
+      {"the whole doll turned and faded",
+       [](Clip& root) { root["doll"].setRotation(-15), root["doll"].setAlpha(0.7); }},
+      // What lay too far away to be drawn comes within reach through a move around it.
+      {"a part brought within reach", [](Clip& root) { root["reacher"].setX(-499800); }},
   };
   for (const Change& change : changes) {
     open(kDolls);
     shown = nullptr;
     takeBesideFresh();
-    change.make(stage.root()["doll"]);
+    change.make(stage.root());
     const auto [kept, fresh] = takeBesideFresh();
     expectSame(*kept, *fresh, change.what);
     // And the same again, once it has been shared.
@@ -124,6 +131,25 @@ TEST_F(Snapshots, OnlyTheWayDownToAChangeIsLookedAt) {
   EXPECT_EQ(last.made, 6u) << "the palm's picture, the palm, the hand, the arm, the doll and the root";
   ASSERT_EQ(shown->children.size(), before->children.size());
   for (std::size_t i = 1; i < shown->children.size(); ++i) EXPECT_EQ(shown->children[i], before->children[i]);
+}
+
+TEST_F(Snapshots, WhatOnlyMovesWithItsParentIsMadeFromTheNodesBeforeWithoutLookingAtItsClips) {
+  takeBesideFresh();
+  Clip& doll = stage.root()["doll"];
+  for (const auto& change : std::initializer_list<std::function<void()>>{
+           [&] { doll.setX(doll.x() + 2); }, [&] { doll.setRotation(10); }, [&] { doll.setTint(0x224466, 0.3); }}) {
+    change();
+    takeBesideFresh();
+    // The root, its ten children and the doll's parts (the body twice, as a mask), but nothing inside those.
+    EXPECT_EQ(last.visited, 15u);
+    EXPECT_GT(last.made, 10u);
+  }
+  // Nor once it moved out of reach and back.
+  Clip& reacher = stage.root()["reacher"];
+  reacher.setX(-499800);
+  takeBesideFresh();
+  // A part in which something was left out for its place is looked at again, down to what was left out.
+  EXPECT_EQ(last.visited, 13u);
 }
 
 TEST_F(Snapshots, APartThatOnlyMovesWithItsParentIsNotSetAgain) {

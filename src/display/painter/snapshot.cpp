@@ -187,6 +187,9 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
   // it was made with is the one that it would be made with now.
   const bool unchanged = previous && shows(*previous, clip.revision());
   if (unchanged && outerKept) return previous;
+  // Where only what is around it changed, the nodes before tell all that its clips would, unless something was left
+  // out for its place, or a text would be set anew.
+  if (unchanged && !previous->partial && typesetter_.remembers()) return carried(previous, outer, outerTint);
   const Matrix matrix = outer * clip.matrix();
   const Tint tint = outerTint * clip.tint();
   const bool samePlace = previous && previous->matrix == matrix && previous->tint == tint;
@@ -202,37 +205,52 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
   node.tint = tint;
   node.alpha = clip.alpha();
   node.stencil = clip.symbol().stencil;
-  if (!drawable(matrix, node.stencil ? node.stencil->bounds : Box{})) return made(std::move(building));
+  node.local = clip.matrix();
+  node.ownTint = clip.tint();
+  const auto& clips = clip.children();
+  return finish(std::move(building), previous, samePlace, [&](const auto& adoptInPlace) {
+    node.children.reserve(1 + std::count_if(clips.begin(), clips.end(),
+                                            [](const auto& child) { return child->visible() && child->alpha() != 0; }));
+    const NodePtr picture = childFor(previous, clip.id(), Node::Role::Picture, 0);
+    adoptInPlace(ofPicture(clip, node, picture, unchanged), picture);
+    for (const auto& child : clips) {
+      if (!child->visible() || child->alpha() == 0) continue;
+      const Clip* mask = child->mask();
+      const Node::Role role = mask ? Node::Role::Masked : Node::Role::Clip;
+      const NodePtr before = childFor(previous, child->id(), role, node.children.size());
+      adoptInPlace(
+          mask ? ofMasked(*child, *mask, node, before, samePlace) : ofClip(*child, matrix, tint, before, samePlace),
+          before);
+    }
+    return !clip.playing();
+  });
+}
+
+template <class Children>
+NodePtr Camera::finish(std::shared_ptr<Node>&& building, const NodePtr& previous, bool samePlace, Children&& children) {
+  Node& node = *building;
+  if (!drawable(node.matrix, node.stencil ? node.stencil->bounds : Box{})) {
+    node.partial = true;
+    return made(std::move(building));
+  }
 
   // It has moved, and no more, if each of its children is the one before it in that place, moved as far.
   std::optional<Point> shift;
-  if (previous && previous->tint == tint && previous->alpha == node.alpha && previous->stencil == node.stencil) {
-    shift = shiftBetween(previous->matrix, matrix);
+  if (previous && previous->tint == node.tint && previous->alpha == node.alpha && previous->stencil == node.stencil) {
+    shift = shiftBetween(previous->matrix, node.matrix);
   }
   const auto adoptInPlace = [&](NodePtr built, const NodePtr& before) {
     const std::size_t place = node.children.size();
     const bool inPlace = shift && place < previous->children.size() && previous->children[place] == before;
     if ((built || before) && !(inPlace && movedBy(built, before, shift))) shift.reset();
+    if (!built) return;
+    node.partial = node.partial || built->partial;
     adopt(node, std::move(built));
   };
-
-  const auto& clips = clip.children();
-  node.children.reserve(1 + std::count_if(clips.begin(), clips.end(),
-                                          [](const auto& child) { return child->visible() && child->alpha() != 0; }));
-  const NodePtr picture = childFor(previous, clip.id(), Node::Role::Picture, 0);
-  adoptInPlace(ofPicture(clip, node, picture, unchanged), picture);
-  for (const auto& child : clips) {
-    if (!child->visible() || child->alpha() == 0) continue;
-    const Clip* mask = child->mask();
-    const Node::Role role = mask ? Node::Role::Masked : Node::Role::Clip;
-    const NodePtr before = childFor(previous, child->id(), role, node.children.size());
-    adoptInPlace(
-        mask ? ofMasked(*child, *mask, node, before, samePlace) : ofClip(*child, matrix, tint, before, samePlace),
-        before);
-  }
-  if (node.stencil) node.bounds = node.bounds.within(wholePixels(matrix * node.stencil->bounds));
+  const bool stillInside = children(adoptInPlace);
+  if (node.stencil) node.bounds = node.bounds.within(wholePixels(node.matrix * node.stencil->bounds));
   node.still =
-      !previous && !clip.playing() &&
+      !previous && stillInside &&
       std::all_of(node.children.begin(), node.children.end(), [](const NodePtr& child) { return child->still; });
 
   // A change that was undone again, or that cannot be seen, is no change.
@@ -247,8 +265,44 @@ NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerT
   return made(std::move(building));
 }
 
+NodePtr Camera::carried(const NodePtr& before, const Matrix& outer, const Tint& outerTint) {
+  const Matrix matrix = outer * before->local;
+  const Tint tint = outerTint * before->ownTint;
+  if (before->matrix == matrix && before->tint == tint) return before;
+
+  std::shared_ptr<Node> building = blank();
+  Node& node = *building;
+  node.clip = before->clip;
+  node.revision = shownRevision(*before);
+  node.born = number_;
+  node.matrix = matrix;
+  node.tint = tint;
+  node.alpha = before->alpha;
+  node.stencil = before->stencil;
+  node.local = before->local;
+  node.ownTint = before->ownTint;
+  return finish(std::move(building), before, false, [&](const auto& adoptInPlace) {
+    node.children.reserve(before->children.size());
+    for (const NodePtr& child : before->children) {
+      switch (child->role) {
+        case Node::Role::Picture: adoptInPlace(carriedPicture(child, node), child); break;
+        case Node::Role::Masked: adoptInPlace(carriedMasked(child, node), child); break;
+        case Node::Role::Clip: adoptInPlace(carried(child, matrix, tint), child); break;
+      }
+    }
+    return false;
+  });
+}
+
+std::uint64_t Camera::shownRevision(const Node& node) const {
+  if (found_.empty()) return node.revision;
+  const auto found = found_.find(&node);
+  return found != found_.end() && found->second.first.lock().get() == &node ? found->second.second : node.revision;
+}
+
 bool Camera::shows(const Node& node, std::uint64_t revision) const {
   if (node.revision == revision) return true;
+  if (found_.empty()) return false;
   const auto found = found_.find(&node);
   return found != found_.end() && found->second.second == revision && found->second.first.lock().get() == &node;
 }
@@ -264,15 +318,25 @@ NodePtr Camera::ofMasked(const Clip& clip, const Clip& maskClip, const Node& par
       ofClip(clip, parent.matrix, parent.tint, previous ? previous->children[0] : nullptr, outerKept);
   const bool sameMask = previous && previous->mask->clip == maskClip.id();
   const NodePtr mask = ofClip(maskClip, parent.matrix, {}, sameMask ? previous->mask : nullptr, outerKept);
+  return masked(clip.id(), content, mask, previous);
+}
+
+NodePtr Camera::carriedMasked(const NodePtr& before, Node& parent) {
+  const NodePtr content = carried(before->children[0], parent.matrix, parent.tint);
+  return masked(before->clip, content, carried(before->mask, parent.matrix, {}), before);
+}
+
+NodePtr Camera::masked(std::uint64_t clip, const NodePtr& content, const NodePtr& mask, const NodePtr& previous) {
   if (previous && previous->children[0] == content && previous->mask == mask) return previous;
 
   std::shared_ptr<Node> building = blank();
   Node& node = *building;
-  node.clip = clip.id();
+  node.clip = clip;
   node.role = Node::Role::Masked;
   node.born = number_;
   node.cost = mask->cost;
   node.mask = mask;
+  node.partial = content->partial || mask->partial;
   adopt(node, content);
   node.bounds = node.bounds.within(mask->bounds);
   node.still = !previous && content->still && mask->still;
@@ -284,20 +348,34 @@ NodePtr Camera::ofMasked(const Clip& clip, const Clip& maskClip, const Node& par
   return made(std::move(building));
 }
 
-NodePtr Camera::ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous, bool unchanged) {
+NodePtr Camera::ofPicture(const Clip& clip, Node& parent, const NodePtr& previous, bool unchanged) {
   // A clip that did not change shows what it showed; only a text that is set anew each time is set again.
   const bool known = unchanged && previous && (!clip.isText() || typesetter_.remembers());
   const auto picture = known           ? previous->picture
                        : clip.isText() ? typesetter_.set(clip.symbol().text, clip.field())
                                        : clip.picture();
-  const Matrix matrix = parent.matrix * clip.symbol().pictureMatrix;
-  if (!picture || picture->cost() == 0 || !drawable(matrix, picture->reach())) return nullptr;
+  if (!picture || picture->cost() == 0) return nullptr;
+  return pictured(clip.id(), picture, clip.symbol().pictureMatrix, parent, previous);
+}
+
+NodePtr Camera::carriedPicture(const NodePtr& before, Node& parent) {
+  return pictured(before->clip, before->picture, before->local, parent, before);
+}
+
+NodePtr Camera::pictured(std::uint64_t clip, const std::shared_ptr<const Picture>& picture, const Matrix& local,
+                         Node& parent, const NodePtr& previous) {
+  const Matrix matrix = parent.matrix * local;
+  if (!drawable(matrix, picture->reach())) {
+    parent.partial = true;
+    return nullptr;
+  }
   const bool same = previous && previous->picture == picture && previous->tint == parent.tint;
   if (same && previous->matrix == matrix) return previous;
   std::shared_ptr<Node> building = blank();
   Node& node = *building;
-  node.clip = clip.id();
+  node.clip = clip;
   node.role = Node::Role::Picture;
+  node.local = local;
   node.born = number_;
   node.matrix = matrix;
   node.tint = parent.tint;

@@ -45,6 +45,12 @@ struct Node {
   /// It is new in this snapshot, and nothing inside it plays: it is likely to look the same next time.
   bool still = false;
 
+  // For the camera, which makes the node again from these where only what is around it changed.
+  Matrix local;  ///< The clip's own matrix, or that of its picture.
+  Tint ownTint;  ///< The clip's own tint.
+  /// Something in it was left out for lying too far away, which a move may change: only its clip tells then.
+  bool partial = false;
+
   bool standsFor(std::uint64_t id, Role as) const { return clip == id && role == as; }
 };
 
@@ -81,7 +87,20 @@ class Camera {
   NodePtr ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous, bool outerKept);
   NodePtr ofMasked(const Clip& clip, const Clip& mask, const Node& parent, const NodePtr& previous, bool outerKept);
   /// `unchanged` tells that nothing in the clip changed since `previous` was made.
-  NodePtr ofPicture(const Clip& clip, const Node& parent, const NodePtr& previous, bool unchanged);
+  NodePtr ofPicture(const Clip& clip, Node& parent, const NodePtr& previous, bool unchanged);
+  /// The node that `before` becomes inside another matrix and tint, where nothing in its clip changed since.
+  NodePtr carried(const NodePtr& before, const Matrix& outer, const Tint& outerTint);
+  NodePtr carriedMasked(const NodePtr& before, Node& parent);
+  NodePtr carriedPicture(const NodePtr& before, Node& parent);
+  NodePtr masked(std::uint64_t clip, const NodePtr& content, const NodePtr& mask, const NodePtr& previous);
+  /// A picture's node, or null where it lies too far away, which `parent` notes as partial.
+  NodePtr pictured(std::uint64_t clip, const std::shared_ptr<const Picture>& picture, const Matrix& local, Node& parent,
+                   const NodePtr& previous);
+  /// Builds the clip node in `building` from the nodes that `children` makes, as ofClip does.
+  template <class Children>
+  NodePtr finish(std::shared_ptr<Node>&& building, const NodePtr& previous, bool samePlace, Children&& children);
+  /// The latest revision of its clip that the node is known to show.
+  std::uint64_t shownRevision(const Node& node) const;
   NodePtr movedOn(std::shared_ptr<Node>&& node, const NodePtr& previous);
   static std::shared_ptr<Node> blank();
   NodePtr made(std::shared_ptr<Node>&& node);
