@@ -57,10 +57,16 @@ void adopt(Node& parent, NodePtr child) {
   parent.children.push_back(std::move(child));
 }
 
+// Under the address sanitizer each node comes from the heap, so that it sees one that is used after its end.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;  // Each node from the heap, so that the sanitizer sees one that is used after its end.
+#define DOLLVANE_NODES_FROM_THE_HEAP
 #elif defined(__has_feature)
-constexpr bool kPooled = !__has_feature(address_sanitizer);
+#if __has_feature(address_sanitizer)
+#define DOLLVANE_NODES_FROM_THE_HEAP
+#endif
+#endif
+#ifdef DOLLVANE_NODES_FROM_THE_HEAP
+constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;
 #endif
@@ -68,7 +74,8 @@ constexpr bool kPooled = true;
 /// Blocks of one size for nodes, which come and go by the thousand in every frame: a thread takes them from a list of
 /// its own, and whichever thread lets the last hold of a node go gives its block back to one list that all share, which
 /// a thread whose own list is empty takes whole. So no block is ever taken off that list alone, which would need a
-/// guard against its coming back meanwhile. The blocks are never given back to the heap.
+/// guard against its coming back meanwhile. The blocks are never given back to the heap, and those on the list of a
+/// thread that ends are not used again: only the thread that takes the snapshots takes blocks.
 template <std::size_t Size, std::size_t Align>
 class Blocks {
  public:
