@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "display/sketch.h"
 
@@ -27,7 +29,10 @@ constexpr const char* kDolls = R"svg(
     <g data-name="skirt" data-mask="body"><rect x="-60" y="0" width="120" height="80" fill="#39c"/></g>
   </g>
   <g data-name="reacher" transform="translate(200 100)">
-    <g data-name="reach"><circle r="8" fill="#555"/><g data-name="far" transform="translate(500000 0)"><rect width="30" height="30" fill="#a3c"/></g></g>
+    <g data-name="reach">
+      <circle r="8" fill="#555"/>
+      <g data-name="far" transform="translate(500000 0)"><rect width="30" height="30" fill="#a3c"/></g>
+    </g>
   </g>
   <g data-name="crowd#" data-repeat="8 4 60 80" transform="translate(20 400)">
     <circle r="20" fill="#8c8"/><text font-size="10">Crowd #</text>
@@ -119,7 +124,7 @@ TEST_F(Snapshots, AChangeDeepInsideComesOutAsASnapshotMadeAnewWouldShowIt) {
 
 TEST_F(Snapshots, OnlyTheWayDownToAChangeIsLookedAt) {
   takeBesideFresh();
-  const auto [all, ignored] = takeBesideFresh();
+  takeBesideFresh();
   EXPECT_EQ(last.visited, 1u) << "nothing changed";
   EXPECT_EQ(last.made, 0u);
 
@@ -144,15 +149,14 @@ TEST_F(Snapshots, WhatOnlyMovesWithItsParentIsMadeFromTheNodesBeforeWithoutLooki
     EXPECT_EQ(last.visited, 15u);
     EXPECT_GT(last.made, 10u);
   }
-  // Nor once it moved out of reach and back.
-  Clip& reacher = stage.root()["reacher"];
-  reacher.setX(-499800);
+  // But a part that left something out for lying too far away is looked at again, down to what it left out: the root,
+  // its ten children, the reacher's part and the far one.
+  stage.root()["reacher"].setX(-499800);
   takeBesideFresh();
-  // A part in which something was left out for its place is looked at again, down to what was left out.
   EXPECT_EQ(last.visited, 13u);
 }
 
-TEST_F(Snapshots, APartThatOnlyMovesWithItsParentIsNotSetAgain) {
+TEST_F(Snapshots, ATextThatOnlyMovesWithItsParentIsNotSetAgainAndTheMoveIsFound) {
   takeBesideFresh();
   const std::uint64_t hits = camera.typesetter().hits();
   Clip& doll = stage.root()["doll"];
