@@ -174,7 +174,9 @@ NodePtr Camera::made(std::shared_ptr<Node>&& node) {
   return std::move(node);
 }
 
-NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
+NodePtr Camera::take(const Stage& stage, const NodePtr& previous) { return take(stage, stage.root(), previous); }
+
+NodePtr Camera::take(const Stage& stage, const Clip& root, const NodePtr& previous) {
   ++number_;
   moves_.clear();
   counts_ = {};
@@ -183,8 +185,8 @@ NodePtr Camera::take(const Stage& stage, const NodePtr& previous) {
     foundBound_ = 2 * found_.size() + 64;
   }
   screen_ = {0, 0, 1.0 * stage.screenSize().width, 1.0 * stage.screenSize().height};
-  const bool sameRoot = previous && previous->clip == stage.root().id();
-  return ofClip(stage.root(), stage.view(), {}, sameRoot ? previous : nullptr, false);
+  const bool sameRoot = previous && previous->clip == root.id();
+  return ofClip(root, stage.view(), {}, sameRoot ? previous : nullptr, false);
 }
 
 NodePtr Camera::ofClip(const Clip& clip, const Matrix& outer, const Tint& outerTint, const NodePtr& previous,

@@ -67,6 +67,8 @@ class Camera {
 
   /// Shares what it can with `previous`, which must be of the same screen size or null.
   NodePtr take(const Stage& stage, const NodePtr& previous);
+  /// The same of another root than the stage's, such as `Stage::ahead()`, in the stage's view.
+  NodePtr take(const Stage& stage, const Clip& root, const NodePtr& previous);
   std::uint64_t number() const { return number_; }
   /// A node of the last snapshot that is the one that it replaced, moved and otherwise the same.
   struct Move {
