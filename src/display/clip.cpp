@@ -116,7 +116,14 @@ Clip& Clip::numbered(std::string_view stem, int number) const {
 }
 
 Clip& Clip::add(const std::string& reference, std::string name) {
-  const auto child = std::make_shared<Clip>(stage_, this, stage_.art().symbol(reference), nullptr, std::move(name));
+  return adopt(std::make_shared<Clip>(stage_, this, stage_.art().symbol(reference), nullptr, std::move(name)));
+}
+
+Clip& Clip::add(const Placement& placement, std::string name) {
+  return adopt(std::make_shared<Clip>(stage_, this, placement.symbol.get(), &placement, std::move(name)));
+}
+
+Clip& Clip::adopt(const std::shared_ptr<Clip>& child) {
   children_.push_back(child);
   childrenChanged();
   markChanged();

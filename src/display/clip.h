@@ -53,6 +53,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   /// Makes a new clip of a symbol such as "doll/rig.svg#chara", in front of the other children.
   Clip& add(const std::string& reference, std::string name);
+  /// The same of what one of a symbol's placements places, where it places it: with the very art that the clips placed
+  /// there show, read in their surroundings, which a reference read on its own is not.
+  Clip& add(const Placement& placement, std::string name);
   void remove();
   void bringToFront();
   /// Puts these children in front of all the others, the first one foremost.
@@ -183,6 +186,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     markChanged();
   }
   void markChanged();
+  /// Puts a new clip in front of the other children, and runs its first frame.
+  Clip& adopt(const std::shared_ptr<Clip>& child);
   /// Called whenever the list of children changes: its members, or only their order.
   void childrenChanged(bool members = true);
   OwnHandlers& handlers();
