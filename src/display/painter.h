@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ class Painter {
     /// The costly parts inside a bitmap of what did not change, each in a bitmap of its own too, so that they are
     /// still kept when something else inside that bitmap changes.
     bool nested = true;
+    /// Looks of what the rules expect to show soon, painted ahead in frames with time to spare (with `looks`).
+    bool ahead = true;
   };
   /// How many times each of them was used in place of painting, setting a text or asking again, since the painter was
   /// made.
@@ -60,6 +63,7 @@ class Painter {
     std::uint64_t texts = 0;
     std::uint64_t stencilChecks = 0;
     std::uint64_t nested = 0;
+    std::uint64_t ahead = 0;
   };
 
   /// It paints on `threads` threads, its caller's included: by default, one for each CPU that the process may use.
@@ -70,6 +74,10 @@ class Painter {
 
   /// Brings `image()` up to date, at the stage's screen size, and returns the rectangles that it touched.
   std::vector<PixelRect> paint(const Stage& stage, platform::Quality quality = platform::Quality::Medium);
+  /// Paints the looks of what the rules placed under `Stage::ahead()` into its memory, within its bound, until
+  /// `deadline`, so that the frame which shows them copies them; it goes on where it stopped the next time. Call it
+  /// after `paint`, with what is left of the frame. Returns whether all that it would paint ahead is painted.
+  bool paintAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline);
   const Image& image() const;
   /// The memory that the kept bitmaps take.
   std::size_t bitmapBytes() const;

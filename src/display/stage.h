@@ -31,9 +31,16 @@ class Stage {
   /// `stage["custx.ui"]` is that clip of the root.
   Clip& operator[](std::string_view path) const { return root()[path]; }
   Clip* find(std::string_view path) const { return root().find(path); }
-  /// What the rules expect to show soon, such as the page that a tap is likely to open, laid out as it will be shown
-  /// under the root. It is never shown, ticked or touched: the painters paint its looks ahead, in frames with time to
-  /// spare, so that the frame which shows them does not have to.
+  /// What the rules expect to show soon, such as the cards of the page that a tap is likely to open. It is never
+  /// shown, ticked or touched: the painters paint its looks ahead, so that the frame which shows them does not have to.
+  ///
+  /// Each child is a part that is expected to show as it is, with the same matrix, tint and opacity all the way from
+  /// the design space as it will have under the root: a child here stands for a clip anywhere under the root, and
+  /// carries the matrices of the clips around that one in its own. Only what looks exactly the same when it shows is
+  /// taken from what was painted ahead, so a part that differs by the time it shows costs memory and nothing else.
+  /// The rules fill it from `idles`, and keep it small and cheap to build. The painters paint it after a frame is
+  /// painted, with what is left of the frame's time and within their memory bound, and go on in the next frame where
+  /// they stopped; what is removed from here they forget when they next paint ahead.
   Clip& ahead() const { return *ahead_; }
 
   /// Centres the design space on a screen of this size, as large as leaves `width` design units in sight.
@@ -66,6 +73,9 @@ class Stage {
   Handlers<> releases;
   Handlers<platform::Key> keys;
   Handlers<platform::Lifecycle> lifecycle;
+  /// These run with what is left of a frame's time once it is painted, before the painters paint ahead: each places
+  /// under `ahead()` what it expects to show soon, or takes away what it no longer expects.
+  Handlers<> idles;
 
  private:
   friend class Clip;

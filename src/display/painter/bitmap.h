@@ -22,6 +22,7 @@ class Bitmap {
   using Painting = std::function<void(cairo_surface_t*, const Box&)>;
   /// Band `index`'s strip, painted first if it is not yet.
   cairo_surface_t* strip(std::size_t index, const Painting& paint);
+  bool hasStrip(std::size_t index) const { return strips_[index] != nullptr; }
   /// Once every strip is painted, lets the bitmap be shown anywhere.
   void complete();
   /// Null until it is complete.

@@ -44,7 +44,10 @@ Point BitmapCache::Kept::place() const { return {std::round(key.offset.x), std::
 bool BitmapCache::Kept::snapped() const { return !wholePixels(key.offset); }
 
 void BitmapCache::Memory::forgetBitmap() {
-  futile = futile || (bitmap && !shown);
+  // What was painted ahead may be painted ahead again, and goes back to its first time.
+  futile = futile || (bitmap && !shown && !ahead);
+  if (ahead) times = 1;
+  ahead = false;
   bitmap.reset();
   art.clear();
   shown = false;
@@ -186,10 +189,7 @@ void BitmapCache::act(Decision decision, const NodePtr& node, const Row* row, Fr
             {.node = node, .bounds = node->bounds, .cost = node->cost, .remembered = true, .kind = Kept::Kind::looks});
         return;
       }
-      memory.shown = true;
-      memory.bitmap->lastUsed = frame.number;
-      kept_.insert_or_assign(node.get(), Kept{node, memory.bitmap, memory.key, Kept::Kind::looks});
-      ++hits_.looks;
+      showRemembered(node, memory, frame);
       return;
     }
     case Decision::row: {
@@ -244,9 +244,24 @@ bool BitmapCache::paintedWithCare(const Kept& kept, const Frame& frame) const {
   return kept.key.quality == quality_ && kept.key.bandHeight == frame.damage.bandHeight();
 }
 
+void BitmapCache::showRemembered(const NodePtr& node, Memory& memory, const Frame& frame) {
+  if (memory.ahead) ++hits_.ahead;
+  memory.ahead = false;
+  memory.shown = true;
+  memory.lastSeen = frame.number;
+  memory.bitmap->lastUsed = frame.number;
+  kept_.insert_or_assign(node.get(), Kept{node, memory.bitmap, memory.key, Kept::Kind::looks});
+  ++hits_.looks;
+}
+
 void BitmapCache::nest(const Node& node, int around, Frame& frame) {
   if (node.stencil) stencils_.push_back(&node);
   for (const NodePtr& child : node.children) {
+    // A part that has a bitmap of its look, such as one painted ahead, is shown from it inside the new bitmap.
+    if (Memory* memory = remembered(*child, frame); memory && !child->moved && seenWhole(child)) {
+      showRemembered(child, *memory, frame);
+      continue;
+    }
     if (child->cost < kWorthNesting || child->moved || !frame.damage.touches(child->bounds)) continue;
     // A node that holds one child alone would keep the same pixels as that child.
     const bool wrapper = child->children.size() == 1 && !child->mask && !child->stencil;
@@ -286,10 +301,60 @@ BitmapCache::Memory* BitmapCache::recalled(const NodePtr& node, const Frame& fra
   return &memory;
 }
 
+BitmapCache::Memory* BitmapCache::remembered(const Node& node, const Frame& frame) {
+  if (!caches_.looks || node.cost < kWorthRemembering || !frame.damage.touches(node.bounds)) return nullptr;
+  const auto found = memories_.find(node.look.first);
+  if (found == memories_.end()) return nullptr;
+  Memory& memory = found->second;
+  return memory.bitmap && !memory.futile && memory.key == keyOf(node, frame.damage) ? &memory : nullptr;
+}
+
+std::vector<BitmapCache::Ahead> BitmapCache::planAhead(const NodePtr& ahead, std::uint64_t number, const Damage& damage,
+                                                       platform::Quality quality) {
+  quality_ = quality;
+  std::vector<NodePtr> parts;
+  if (ahead && caches_.looks && caches_.ahead) {
+    for (NodePtr part : ahead->children) {
+      while (part->children.size() == 1 && !part->mask && !part->stencil) part = part->children.front();
+      if (part->cost >= kWorthRemembering && !part->bounds.empty()) parts.push_back(part);
+    }
+  }
+  std::sort(parts.begin(), parts.end(), [](const NodePtr& a, const NodePtr& b) { return a->cost > b->cost; });
+  const auto isPart = [&](std::uint64_t look) {
+    return std::any_of(parts.begin(), parts.end(), [&](const NodePtr& part) { return part->look.first == look; });
+  };
+  std::erase_if(memories_, [&](const auto& entry) { return entry.second.ahead && !isPart(entry.first); });
+
+  const std::size_t screen = bytesOf(damage.screen());
+  std::size_t total = bytes();
+  std::size_t painted = 0;
+  for (const auto& [look, memory] : memories_) painted += memory.ahead ? memory.bitmap->bytes() : 0;
+  std::vector<Ahead> looks;
+  for (const NodePtr& part : parts) {
+    const Key key = keyOf(*part, damage);
+    Memory& memory = memories_.try_emplace(part->look.first, Memory{key, number}).first->second;
+    if (memory.bitmap && memory.key == key) {
+      memory.lastSeen = number;
+      if (!memory.bitmap->whole()) looks.push_back({part, memory.bitmap});
+      continue;
+    }
+    const std::size_t size = bytesOf(part->bounds);
+    if (total + size > kScreensKept * screen || painted + size > kScreensRemembered * screen) continue;
+    total += size;
+    painted += size;
+    memory = {key, number, kTimesBeforeKept, std::make_shared<Bitmap>(part->bounds, damage, number)};
+    memory.ahead = true;
+    gatherArt(*part, memory.art);
+    looks.push_back({part, memory.bitmap});
+  }
+  return looks;
+}
+
 void BitmapCache::visit(const NodePtr& node, Frame& frame) { act(decide(node, nullptr, frame), node, nullptr, frame); }
 
 /// The memory that the bitmaps take, within the bound, and what can go to make room. What only parts inside other
-/// bitmaps keep goes first, then what only the memories keep, and of each kind, what was shown longest ago.
+/// bitmaps keep goes first, then what was painted ahead and not shown yet, then what only the memories keep, and of
+/// each kind, what was shown longest ago.
 class BitmapCache::Budget {
  public:
   Budget(BitmapCache& cache, const Damage& damage) : cache_(cache), bound_(kScreensKept * bytesOf(damage.screen())) {
@@ -308,10 +373,11 @@ class BitmapCache::Budget {
       total_ += bitmap->bytes();
       const bool memoryOnly = holding.nodes.empty() && holding.rows.empty();
       const bool nestedOnly = !memoryOnly && holding.nestedOnly && holding.rows.empty() && !holding.memory;
-      remembered += memoryOnly ? bitmap->bytes() : 0;
-      (nestedOnly ? ofNested_ : memoryOnly ? ofMemories_ : ofNodes_).push_back(&holding);
+      const bool ahead = memoryOnly && holding.memory->ahead;
+      remembered += memoryOnly && !ahead ? bitmap->bytes() : 0;
+      (nestedOnly ? ofNested_ : ahead ? ofAhead_ : memoryOnly ? ofMemories_ : ofNodes_).push_back(&holding);
     }
-    for (auto* list : {&ofNested_, &ofMemories_, &ofNodes_}) {
+    for (auto* list : {&ofNested_, &ofAhead_, &ofMemories_, &ofNodes_}) {
       std::sort(list->begin(), list->end(), [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
     }
     for (const std::size_t most = kScreensRemembered * bytesOf(damage.screen()); remembered > most;) {
@@ -326,6 +392,7 @@ class BitmapCache::Budget {
     while (total_ + bytes > bound_ && !ofNested_.empty() && ofNested_.back()->bitmap->lastUsed != number) {
       letGoOfLast(ofNested_);
     }
+    while (!nested && total_ + bytes > bound_ && !ofAhead_.empty()) letGoOfLast(ofAhead_);
     while (!nested && total_ + bytes > bound_ && !ofMemories_.empty()) letGoOfLast(ofMemories_);
     while (!nested && total_ + bytes > bound_ && !ofNodes_.empty() && ofNodes_.back()->bitmap->lastUsed != number) {
       letGoOfLast(ofNodes_);
@@ -359,6 +426,7 @@ class BitmapCache::Budget {
   std::size_t total_ = 0;
   std::unordered_map<Bitmap*, Held> held_;
   std::vector<Held*> ofNested_;
+  std::vector<Held*> ofAhead_;
   std::vector<Held*> ofMemories_;
   std::vector<Held*> ofNodes_;
 };

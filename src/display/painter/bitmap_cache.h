@@ -64,6 +64,19 @@ class BitmapCache {
   /// From now on the node is painted as it is.
   void letGo(const Node& node);
 
+  /// A look that is painted ahead of the frame that shows it, strip by strip.
+  struct Ahead {
+    NodePtr node;
+    std::shared_ptr<Bitmap> bitmap;
+  };
+  /// The looks of what is expected to show soon that are worth painting ahead and not yet complete, the costliest
+  /// first: each child of `ahead`, or where a child holds one alone, that one. Each is given a bitmap that the memory
+  /// of its look keeps, if it fits within the memory bound and what is painted ahead has a screen more; what was
+  /// painted ahead of another is forgotten. Shown later by a node that looks the same, in the same place, it is
+  /// counted as `Hits::ahead`.
+  std::vector<Ahead> planAhead(const NodePtr& ahead, std::uint64_t number, const Damage& damage,
+                               platform::Quality quality);
+
   /// What the node is shown from, if anything.
   const Kept* keptOf(const Node& node) const;
   /// The row of siblings that starts with `first`, if they are kept together.
@@ -104,6 +117,7 @@ class BitmapCache {
     std::vector<std::shared_ptr<const void>> art;
     bool shown = false;   ///< Its bitmap has been shown for a later node.
     bool futile = false;  ///< Its bitmap went before it was shown, and it gets no other.
+    bool ahead = false;   ///< Its bitmap was painted ahead, and has not been shown yet.
 
     void forgetBitmap();
   };
@@ -132,6 +146,10 @@ class BitmapCache {
   Run* keptTogether(const Row& row) const;
   /// The memory of the node's look, if it has come back often enough to be shown from a bitmap.
   Memory* recalled(const NodePtr& node, const Frame& frame);
+  /// The memory of the node's look, if it has a bitmap of it to show.
+  Memory* remembered(const Node& node, const Frame& frame);
+  /// Shows the node from the bitmap of its memory.
+  void showRemembered(const NodePtr& node, Memory& memory, const Frame& frame);
   class Budget;
   /// Gives bitmaps to as many of the wishes as the budget allows, the costliest first.
   void grant(Frame& frame, Choice& choice);

@@ -86,6 +86,8 @@ struct Painter::Workings {
   Image image;
   Camera camera;
   NodePtr shown;
+  /// The last snapshot of what is expected to show soon.
+  NodePtr ahead;
   platform::Quality quality = platform::Quality::Medium;
   Moves moves;
   BitmapCache bitmaps;
@@ -168,6 +170,39 @@ std::vector<PixelRect> Painter::paint(const Stage& stage, platform::Quality qual
     Brush(surface.get(), area, quality, &keeper).paintScreen(*root);
   });
   return touched;
+}
+
+bool Painter::paintAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
+  Workings& w = *workings_;
+  // Until a frame is shown, its size and quality are unknown.
+  if (!w.shown) return true;
+  w.ahead = w.camera.take(stage, stage.ahead(), w.ahead);
+  const Damage damage(areaOf(w.image), w.bandHeight);
+  const std::vector<BitmapCache::Ahead> looks = w.bitmaps.planAhead(w.ahead, w.camera.number(), damage, w.quality);
+  std::vector<std::pair<std::size_t, std::size_t>> strips;
+  for (std::size_t which = 0; which < looks.size(); ++which) {
+    const Bitmap& bitmap = *looks[which].bitmap;
+    for (std::size_t i = bitmap.firstBand(); i < bitmap.endBand(); ++i) {
+      if (!bitmap.hasStrip(i)) strips.emplace_back(which, i);
+    }
+  }
+  // A strip that is begun is finished, so a deadline is kept to within one strip of one look.
+  w.workers.run(strips.size(), [&](std::size_t job) {
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    const BitmapCache::Ahead& look = looks[strips[job].first];
+    look.bitmap->strip(strips[job].second, [&](cairo_surface_t* strip, const Box& area) {
+      Brush(strip, area, w.quality).paintContent(*look.node);
+    });
+  });
+  bool done = true;
+  for (const BitmapCache::Ahead& look : looks) {
+    const Bitmap& bitmap = *look.bitmap;
+    bool whole = true;
+    for (std::size_t i = bitmap.firstBand(); i < bitmap.endBand(); ++i) whole = whole && bitmap.hasStrip(i);
+    if (whole) look.bitmap->complete();
+    done = done && whole;
+  }
+  return done;
 }
 
 const Image& Painter::image() const { return workings_->image; }
