@@ -25,6 +25,7 @@ void install(GameState& game) {
   game.hooks.updatecustinfo = updatecustinfo;
   game.hooks.checkposecount = checkposecount;
   game.hooks.beforeLeaving.push_back(storeOpenPage);
+  game.stage.idles.add("presets", [&game] { placePresetsAhead(game); });
 }
 
 }  // namespace dollvane::editor

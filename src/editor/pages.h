@@ -49,6 +49,9 @@ void addPageScripts(GameState& game);
 
 void setUpPresetsPage(GameState& game);
 void drawPresetsPage(GameState& game);
+/// While the customizer is closed on the home scene, places the cards of the presets page's screen, whose busts are
+/// the costliest part of opening it, under the stage's `ahead()`.
+void placePresetsAhead(GameState& game);
 void setUpBodyPage(GameState& game);
 void drawBodyPage(GameState& game);
 void setUpPosePage(GameState& game);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "community/community.h"
+#include "display/symbol.h"
 #include "editor/confirmation.h"
 #include "editor/pages.h"
 #include "editor/panel.h"
@@ -12,6 +13,7 @@
 #include "records/current_character.h"
 #include "render/render.h"
 #include "shell/popup.h"
+#include "shell/scenes.h"
 #include "state/numbers.h"
 
 namespace dollvane::editor {
@@ -113,21 +115,106 @@ void openChooser(GameState& game) {
   }
 }
 
+/// Reads the preset, and writes its name and creator on the card.
+void fillCard(GameState& game, Clip& card, int number) {
+  readPreset(game, number);
+  card.gotoAndStop(kFilledCard);
+  card["namex"].setText(game.character.namex);
+  card["creatorx"].setText(game.character.creatorx);
+}
+
+int cardsOnScreen(const GameState& game) {
+  const EditorFields& editor = game.editor;
+  return std::min(kCardCount, game.presets.maxpresets[editor.presettypepage] - kCardCount * (editor.presetpage - 1));
+}
+
 void drawCard(GameState& game, int number) {
   Clip& card = panel(game).numbered("presetx", number);
   card.setVisible(number <= game.editor.maxpresets);
   panel(game).numbered("presetbt", number).setVisible(card.visible());
   if (!card.visible()) return;
 
-  readPreset(game, number);
-  card.gotoAndStop(kFilledCard);
-  card["namex"].setText(game.character.namex);
-  card["creatorx"].setText(game.character.creatorx);
+  fillCard(game, card, number);
   game.render.ii = number;
   render::updatechar(game);
 }
 
+constexpr char kAheadCard[] = "presetsahead";
+
+/// What the cards placed ahead show, so that they are drawn again only when it changes.
+struct CardsAhead {
+  int category = 0;
+  int screen = 0;
+  display::Matrix place;
+  bool operator==(const CardsAhead&) const = default;
+};
+
+/// The placement of the presets page in the panel's symbol, and that of each of its cards in the page's: the ahead
+/// copies are made from them, so that they show the very art of the cards that the page will place.
+struct CardPlacements {
+  display::Matrix page;
+  std::vector<const display::Placement*> cards;
+};
+
+CardPlacements cardPlacements(GameState& game) {
+  const Clip& panel = editor::panel(game);
+  const int frame = panel.frameOf(pageInfo(CustomizerPage::presets).frame.label);
+  for (const display::Placement& page : panel.symbol().children) {
+    if (!page.on.contains(frame)) continue;
+    const display::Symbol& symbol = page.symbol.get();
+    CardPlacements found{page.matrix * symbol.origin, {}};
+    for (int card = 1; card <= kCardCount; ++card) {
+      const auto named = [&](const display::Placement& each) { return each.name == "presetx" + std::to_string(card); };
+      const auto placement = std::find_if(symbol.children.begin(), symbol.children.end(), named);
+      if (placement != symbol.children.end()) found.cards.push_back(&*placement);
+    }
+    if (found.cards.size() == kCardCount) return found;
+  }
+  return {};
+}
+
+void removeCardsAhead(Clip& ahead) {
+  for (int card = 1; card <= kCardCount; ++card) {
+    if (Clip* placed = ahead.find(kAheadCard + std::to_string(card))) placed->remove();
+  }
+}
+
 }  // namespace
+
+void placePresetsAhead(GameState& game) {
+  Clip& ahead = game.stage.ahead();
+  const EditorFields& editor = game.editor;
+  CardsAhead& placed = ahead.kept<CardsAhead>();
+  // Only the built-in characters never change; the player's own would have to be read each time to be sure.
+  if (!shell::atHome(game) || editor.custpage != CustomizerPage::closed ||
+      editor.presettypepage == kStoragePresetCategory) {
+    if (placed == CardsAhead{}) return;
+    removeCardsAhead(ahead);
+    placed = {};
+    return;
+  }
+  const CardsAhead wanted{editor.presettypepage, editor.presetpage, panel(game).toStage()};
+  if (placed == wanted) return;
+  removeCardsAhead(ahead);
+  placed = wanted;
+
+  // As the page draws its cards, but leaving the working character and the render flags as they were.
+  const CardPlacements placements = cardPlacements(game);
+  const Character character = game.character;
+  const PresetFields presets = game.presets;
+  const RenderFields flags = game.render;
+  render::requestFullRedraw(game, RigKind::bust);
+  const render::Passes passes = render::passesAsked(game.render);
+  for (int number = 1; number <= std::min<int>(cardsOnScreen(game), std::ssize(placements.cards)); ++number) {
+    Clip& card = ahead.add(*placements.cards[number - 1], kAheadCard + std::to_string(number));
+    card.setMatrix(wanted.place * placements.page * card.matrix());
+    fillCard(game, card, number);
+    render::drawCharacter(card["char"], game.character, passes);
+  }
+  game.render = flags;
+  game.character = character;
+  game.presets = presets;
+}
 
 void setUpPresetsPage(GameState& game) {
   Clip& page = panel(game);
@@ -149,7 +236,7 @@ void drawPresetsPage(GameState& game) {
   EditorFields& editor = game.editor;
   const int category = editor.presettypepage;
   editor.maxpresetspage = screensOfCategory(game);
-  editor.maxpresets = std::min(kCardCount, game.presets.maxpresets[category] - kCardCount * (editor.presetpage - 1));
+  editor.maxpresets = cardsOnScreen(game);
 
   editor.changepreset = Flag::off;
   render::requestFullRedraw(game, RigKind::bust);

@@ -41,14 +41,18 @@ std::string rigTarget(const GameState& game) {
 
 }  // namespace
 
+Passes passesAsked(const RenderFields& flags) {
+  return {.kind = flags.onlyicon,
+          .items = flags.onlycolor == Flag::off,
+          .colours = flags.docolor == Flag::on,
+          .skews = flags.doskew == Flag::on,
+          .restartAnimations = flags.playani == Flag::on,
+          .plainPose = flags.defaultpose == Flag::on};
+}
+
 void updatechar(GameState& game) {
   RenderFields& flags = game.render;
-  const Passes passes{.kind = flags.onlyicon,
-                      .items = flags.onlycolor == Flag::off,
-                      .colours = flags.docolor == Flag::on,
-                      .skews = flags.doskew == Flag::on,
-                      .restartAnimations = flags.playani == Flag::on,
-                      .plainPose = flags.defaultpose == Flag::on};
+  const Passes passes = passesAsked(flags);
   const std::string target = rigTarget(game);
   if (target.empty()) return;
   drawCharacter(game.stage[target], game.character, passes);
