@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 /// In the background no frame runs, but web replies are still collected and the window still redrawn.
 constexpr int kBackgroundTicksPerSecond = 5;
+constexpr auto kMarginForEvents = std::chrono::milliseconds(4);
 
 Clock::duration tickLength(int frameRate) {
   return Clock::duration(std::chrono::seconds(1)) / (frameRate > 0 ? frameRate : kBackgroundTicksPerSecond);
@@ -48,13 +49,20 @@ void runMainLoop(Game& game, platform::DesktopPlatform& desktop) {
       composer->paint(game.stage(), window.quality());
       composer->present(window.size());
       window.swap();
-    } else {
+    }
+    if (painter) {
       const auto changed = painter->paint(game.stage(), window.quality());
       window.present(viewOf(painter->image()), changed);
     }
 
     // After a slow frame the game goes on from now, and does not rush to catch up.
     nextTick = std::max(nextTick + tickLength(window.frameRate()), Clock::now());
+    // What is left of a frame, but for a margin for the events, goes to what is expected next.
+    if (const Clock::time_point deadline = nextTick - kMarginForEvents;
+        painter && window.frameRate() > 0 && Clock::now() < deadline) {
+      game.stage().idles.run();
+      painter->paintAhead(game.stage(), deadline);
+    }
     handleInputUntil(nextTick, game, desktop.input());
     game.tick();
     desktop.input().tickPassed();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -60,31 +61,53 @@ class Tourist {
 
   double worstMs = 0;
   std::string worstTap;
+  /// The slowest frame of each tap, and of the frames after it.
+  std::vector<std::pair<double, std::string>> taps;
 
  private:
+  using Clock = std::chrono::steady_clock;
   static constexpr int kFramesToOpen = 12;
+  /// A player takes a while to look at a page before the next tap: these frames, 0.4 s of the game's 30 a second, come
+  /// after each tap's page has settled and count as its frames do, so that what is painted ahead in them is paid for.
+  static constexpr int kIdleFrames = 12;
+  static constexpr auto kFrame = std::chrono::microseconds(1000000 / 30);
+  /// What the window leaves of a frame for the events.
+  static constexpr auto kMarginForEvents = std::chrono::milliseconds(4);
 
-  /// The slowest frame counts, from the press until all that it opened is in place.
+  /// The slowest frame counts, from the press until all that it opened is in place, and the idle frames after it.
   void tap(const std::string& path) {
-    using Clock = std::chrono::steady_clock;
     const display::Point point = play::aimAt(player_.clip(path)).value();
     const int page = static_cast<int>(player_.game().editor.custpage);
+    const std::string name = page == 0 ? path : path + " on page " + std::to_string(page);
+    double slowest = 0;
     for (int frame = 0; frame < kFramesToOpen || player_.fading(); ++frame) {
-      const Clock::time_point start = Clock::now();
-      const double cpuStart = display::threadCpuMs();
-      if (frame == 0) player_.press(point);
-      if (frame == 1) player_.release();
-      player_.tick();
-      const double rulesMs = display::threadCpuMs() - cpuStart;
-      look();
-      const double ms = gpu_ ? rulesMs + gpu_->figures().ownCpuMs
-                             : std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (ms <= worstMs) continue;
-      worstMs = ms;
-      worstTap = page == 0 ? path : path + " on page " + std::to_string(page);
+      slowest = std::max(slowest, timed(name, [&] {
+                           if (frame == 0) player_.press(point);
+                           if (frame == 1) player_.release();
+                         }));
     }
     // What plays on, such as the reveal of a draw, is let finish unseen.
     player_.tick(path == "skipbt" ? 120 : 0);
+    for (int frame = 0; frame < kIdleFrames; ++frame) slowest = std::max(slowest, timed("idle after " + name, {}));
+    taps.emplace_back(slowest, name);
+  }
+
+  /// One frame, after `before`; it counts towards the slowest.
+  double timed(const std::string& name, const std::function<void()>& before) {
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = display::threadCpuMs();
+    if (before) before();
+    player_.tick();
+    const double rulesMs = display::threadCpuMs() - cpuStart;
+    look();
+    if (!gpu_) player_.lookAhead(start + kFrame - kMarginForEvents);
+    const double ms = gpu_ ? rulesMs + gpu_->figures().ownCpuMs
+                           : std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (ms > worstMs) {
+      worstMs = ms;
+      worstTap = name;
+    }
+    return ms;
   }
 
   void tapEach(const std::string& paths) {
@@ -175,7 +198,12 @@ void measureTours(const std::string& file, bool gpu) {
   Tourist tourist(painter ? &*painter : nullptr);
   tourist.tour();
   std::cerr << "The slowest tap was " << tourist.worstTap << ", " << tourist.worstMs << " ms; the peak so far "
-            << peakMb() << " MB.\n";
+            << peakMb() << " MB. The slowest taps:";
+  std::sort(tourist.taps.rbegin(), tourist.taps.rend());
+  for (std::size_t i = 0; i < std::min<std::size_t>(tourist.taps.size(), 30); ++i) {
+    std::cerr << (i % 4 == 0 ? "\n " : "") << ' ' << tourist.taps[i].second << ' ' << tourist.taps[i].first;
+  }
+  std::cerr << '\n';
   const double worstMs = tourist.worstMs;
   const double peak = peakMb();
   const double heap = heapMb();

@@ -85,6 +85,12 @@ const display::Image& Player::look() {
   return painter_->image();
 }
 
+bool Player::lookAhead(std::chrono::steady_clock::time_point deadline) {
+  if (!painter_ || std::chrono::steady_clock::now() >= deadline) return false;
+  stage().idles.run();
+  return painter_->paintAhead(stage(), deadline);
+}
+
 display::Clip& Player::clip(std::string_view path) {
   display::Clip* found = stage().find(path);
   if (!found) throw std::runtime_error("there is no object " + std::string(path));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ class Player {
   void restart();
   /// Paints the screen as it is now.
   const display::Image& look();
+  /// As the window does with the rest of a frame, after `look`: lets the rules place what they expect next, and
+  /// paints it ahead until the deadline. Returns whether all of it is painted.
+  bool lookAhead(std::chrono::steady_clock::time_point deadline);
+  display::Painter::Hits hits() const { return painter_ ? painter_->hits() : display::Painter::Hits{}; }
 
   /// The clip at a path of names; it is an error if there is none.
   display::Clip& clip(std::string_view path);
