@@ -1,5 +1,6 @@
 // Ready-made characters, eight to a screen, to be copied onto the working character whole or in part.
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "community/community.h"
@@ -184,19 +185,17 @@ void removeCardsAhead(Clip& ahead) {
 void placePresetsAhead(GameState& game) {
   Clip& ahead = game.stage.ahead();
   const EditorFields& editor = game.editor;
-  CardsAhead& placed = ahead.kept<CardsAhead>();
-  // Only the built-in characters never change; the player's own would have to be read each time to be sure.
-  if (!shell::atHome(game) || editor.custpage != CustomizerPage::closed ||
-      editor.presettypepage == kStoragePresetCategory) {
-    if (placed == CardsAhead{}) return;
-    removeCardsAhead(ahead);
-    placed = {};
-    return;
+  // The page opens on the screen that it showed last. Only the built-in characters never change; the player's own
+  // would have to be read each time to be sure.
+  std::optional<CardsAhead> wanted;
+  if (shell::atHome(game) && editor.custpage == CustomizerPage::closed &&
+      editor.presettypepage != kStoragePresetCategory) {
+    wanted = {editor.presettypepage, editor.presetpage, panel(game).toStage()};
   }
-  const CardsAhead wanted{editor.presettypepage, editor.presetpage, panel(game).toStage()};
-  if (placed == wanted) return;
+  Clip* first = ahead.find(kAheadCard + std::string("1"));
+  if (first && wanted && first->kept<CardsAhead>() == *wanted) return;
   removeCardsAhead(ahead);
-  placed = wanted;
+  if (!wanted) return;
 
   // As the page draws its cards, but leaving the working character and the render flags as they were.
   const CardPlacements placements = cardPlacements(game);
@@ -207,7 +206,8 @@ void placePresetsAhead(GameState& game) {
   const render::Passes passes = render::passesAsked(game.render);
   for (int number = 1; number <= std::min<int>(cardsOnScreen(game), std::ssize(placements.cards)); ++number) {
     Clip& card = ahead.add(*placements.cards[number - 1], kAheadCard + std::to_string(number));
-    card.setMatrix(wanted.place * placements.page * card.matrix());
+    card.setMatrix(wanted->place * placements.page * card.matrix());
+    card.kept<CardsAhead>() = *wanted;
     fillCard(game, card, number);
     render::drawCharacter(card["char"], game.character, passes);
   }

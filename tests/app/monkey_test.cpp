@@ -41,8 +41,10 @@ TEST_P(MonkeyOn, ThePaintersAgreeAndTapsStillLeadHome) {
   display::PlainPainter plain;
   int events = 0;
   monkey(player, eventsAsked(400), [&] {
-    // Painting after every event piles up whatever the painter forgets to repaint.
+    // Painting after every event piles up whatever the painter forgets to repaint; and as the window does with the
+    // rest of a frame, it paints ahead what the rules expect next.
     const display::Image& painted = player.look();
+    player.lookAhead(std::chrono::steady_clock::now() + std::chrono::seconds(1));
     if (++events % 20 == 0) {
       const display::Image& truth = plain.paint(player.stage(), player.platform().screen().quality());
       EXPECT_EQ(tests::differingPixels(painted, truth), 0) << "after " << events << " events";

@@ -29,12 +29,19 @@ struct PresetsAhead : tests::GameTest {
   display::PlainPainter plain;
 };
 
-TEST_F(PresetsAhead, TheCardsOfThePresetsPageAreShownFromWhatWasPaintedAheadOnHome) {
+TEST_F(PresetsAhead, TheCardsOfThePresetsPageAreShownFromWhatWasPaintedAheadAtHome) {
   run("newgame");
   idle();
   ASSERT_EQ(player.hits().ahead, 0u);
   tap("ui.presetsbt");
   EXPECT_EQ(player.hits().ahead, 8u);
+  EXPECT_EQ(fromPlain(), 0);
+  // Once the page has turned, it opens on the screen that it showed last, where the first category has four more.
+  tap("custx.presetrightbt");
+  tap("custx.ui.closebt");
+  idle();
+  tap("ui.presetsbt");
+  EXPECT_EQ(player.hits().ahead, 12u);
   EXPECT_EQ(fromPlain(), 0);
 }
 
