@@ -49,8 +49,8 @@ void addPageScripts(GameState& game);
 
 void setUpPresetsPage(GameState& game);
 void drawPresetsPage(GameState& game);
-/// While the customizer is closed at home, places the cards of the presets page's screen that it opens on, whose
-/// busts are the costliest part of opening it, under the stage's `ahead()`.
+/// At home but on the presets page, places the cards of the presets page's screen that it opens on, whose busts are
+/// the costliest part of opening it, under the stage's `ahead()`.
 void placePresetsAhead(GameState& game);
 void setUpBodyPage(GameState& game);
 void drawBodyPage(GameState& game);

@@ -185,10 +185,10 @@ void removeCardsAhead(Clip& ahead) {
 void placePresetsAhead(GameState& game) {
   Clip& ahead = game.stage.ahead();
   const EditorFields& editor = game.editor;
-  // The page opens on the screen that it showed last. Only the built-in characters never change; the player's own
-  // would have to be read each time to be sure.
+  // The page opens on the screen that it showed last, from the tool bar or the page bar. Only the built-in characters
+  // never change; the player's own would have to be read each time to be sure.
   std::optional<CardsAhead> wanted;
-  if (shell::atHome(game) && editor.custpage == CustomizerPage::closed &&
+  if (shell::atHome(game) && editor.custpage != CustomizerPage::presets &&
       editor.presettypepage != kStoragePresetCategory) {
     wanted = {editor.presettypepage, editor.presetpage, panel(game).toStage()};
   }

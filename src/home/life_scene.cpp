@@ -1,6 +1,11 @@
 #include "home/life_scene.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "display/stage.h"
+#include "display/symbol.h"
 #include "home/placement.h"
 #include "records/current_character.h"
 #include "render/render.h"
@@ -43,9 +48,86 @@ void setUpLife(GameState& game) {
   }
 }
 
+constexpr char kAheadDoll[] = "lifeahead";
+
+/// What the dolls placed ahead show, so that they are drawn again only when it changes.
+struct DollsAhead {
+  std::vector<std::string> records;
+  ScreenLayout layout;
+  QualityMode lag;
+  display::Matrix place;
+  bool operator==(const DollsAhead&) const = default;
+};
+
+/// The scene's placement in the root's symbol, and those of its eight in the scene's: the copies ahead are made from
+/// them, so that they show the very art of the dolls that the scene will place.
+std::pair<display::Matrix, std::vector<const display::Placement*>> dollPlacements(GameState& game) {
+  const display::Clip& root = game.stage.root();
+  const int frame = root.frameOf("life");
+  for (const display::Placement& scene : root.symbol().children) {
+    if (!scene.on.contains(frame)) continue;
+    const display::Symbol& symbol = scene.symbol.get();
+    std::vector<const display::Placement*> dolls;
+    for (int slot = 1; slot <= kLifeCharacters; ++slot) {
+      for (const display::Placement& each : symbol.children) {
+        if (each.name == kFormation[slot - 1].name) dolls.push_back(&each);
+      }
+    }
+    if (dolls.size() == kLifeCharacters) return {scene.matrix * symbol.origin, dolls};
+  }
+  return {};
+}
+
+void removeDollsAhead(display::Clip& ahead) {
+  for (int slot = 1; slot <= kLifeCharacters; ++slot) {
+    if (display::Clip* placed = ahead.find(kAheadDoll + std::to_string(slot))) placed->remove();
+  }
+}
+
 }  // namespace
 
-void addLifeScripts(GameState& game) { shell::onScene(game, SceneId::life, setUpLife); }
+void addLifeScripts(GameState& game) {
+  shell::onScene(game, SceneId::life, setUpLife);
+  game.stage.idles.add("life", [&game] { placeLifeAhead(game); });
+}
+
+void placeLifeAhead(GameState& game) {
+  display::Clip& ahead = game.stage.ahead();
+  std::optional<DollsAhead> wanted;
+  if (shell::atHome(game) && game.editor.custpage == CustomizerPage::closed) {
+    wanted = DollsAhead{{}, game.account.layout, game.account.lag, game.stage.root().toStage()};
+    for (int slot = 1; slot <= kLifeCharacters; ++slot) wanted->records.push_back(game.records.charstring[slot]);
+  }
+  display::Clip* first = ahead.find(kAheadDoll + std::string("1"));
+  if (first && wanted && first->kept<DollsAhead>() == *wanted) return;
+  removeDollsAhead(ahead);
+  if (!wanted) return;
+
+  // As the scene draws its eight, but leaving the working character and the render flags as they were.
+  const auto [scene, placements] = dollPlacements(game);
+  const Character character = game.character;
+  const RenderFields flags = game.render;
+  const CharacterSource source = game.records.chartype;
+  const int current = game.account.slot;
+  game.records.chartype = CharacterSource::mainSlot;
+  render::requestFullRedraw(game);
+  game.render.playani = flagIf(game.account.lag == QualityMode::normal);
+  const render::Passes passes = render::passesAsked(game.render);
+  const bool portrait = game.account.layout == ScreenLayout::portrait;
+  for (int slot = 1; slot <= std::ssize(placements); ++slot) {
+    display::Clip& doll = ahead.add(*placements[slot - 1], kAheadDoll + std::to_string(slot));
+    (portrait ? kFormation[slot - 1].portrait : kFormation[slot - 1].landscape).applyTo(doll);
+    doll.setMatrix(wanted->place * scene * doll.matrix());
+    doll.kept<DollsAhead>() = *wanted;
+    game.account.slot = slot;
+    records::getplayerstring(game);
+    render::drawCharacter(doll, game.character, passes);
+  }
+  game.account.slot = current;
+  game.records.chartype = source;
+  game.render = flags;
+  game.character = character;
+}
 
 void updatelifename(GameState& game) {
   if (game.shell.mapx != SceneId::life) return;

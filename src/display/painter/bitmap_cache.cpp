@@ -19,6 +19,9 @@ constexpr std::size_t kMostMemories = 512;
 constexpr int kTimesBeforeKept = 3;
 /// What only the memories keep, for nodes that are gone.
 constexpr std::size_t kScreensRemembered = 1;
+/// What is painted ahead, and not shown yet, takes at most this many screens of the bound: enough for the life scene's
+/// eight dolls and the presets page's cards together.
+constexpr std::size_t kScreensAhead = 2;
 /// Below this cost, a part inside a kept bitmap is painted again with the rest of it when that changes. A background or
 /// a doll costs several times as much.
 constexpr int kWorthNesting = 2000;
@@ -319,7 +322,9 @@ std::vector<BitmapCache::Ahead> BitmapCache::planAhead(const NodePtr& ahead, std
       if (part->cost >= kWorthRemembering && !part->bounds.empty()) parts.push_back(part);
     }
   }
-  std::sort(parts.begin(), parts.end(), [](const NodePtr& a, const NodePtr& b) { return a->cost > b->cost; });
+  // What saves the most painting for its memory comes first.
+  const auto density = [](const NodePtr& part) { return part->cost / static_cast<double>(bytesOf(part->bounds)); };
+  std::sort(parts.begin(), parts.end(), [&](const NodePtr& a, const NodePtr& b) { return density(a) > density(b); });
   const auto isPart = [&](std::uint64_t look) {
     return std::any_of(parts.begin(), parts.end(), [&](const NodePtr& part) { return part->look.first == look; });
   };
@@ -335,11 +340,12 @@ std::vector<BitmapCache::Ahead> BitmapCache::planAhead(const NodePtr& ahead, std
     Memory& memory = memories_.try_emplace(part->look.first, Memory{key, number}).first->second;
     if (memory.bitmap && memory.key == key) {
       memory.lastSeen = number;
+      memory.bitmap->lastUsed = number;
       if (!memory.bitmap->whole()) looks.push_back({part, memory.bitmap});
       continue;
     }
     const std::size_t size = bytesOf(part->bounds);
-    if (total + size > kScreensKept * screen || painted + size > kScreensRemembered * screen) continue;
+    if (total + size > kScreensKept * screen || painted + size > kScreensAhead * screen) continue;
     total += size;
     painted += size;
     memory = {key, number, kTimesBeforeKept, std::make_shared<Bitmap>(part->bounds, damage, number)};
@@ -353,8 +359,8 @@ std::vector<BitmapCache::Ahead> BitmapCache::planAhead(const NodePtr& ahead, std
 void BitmapCache::visit(const NodePtr& node, Frame& frame) { act(decide(node, nullptr, frame), node, nullptr, frame); }
 
 /// The memory that the bitmaps take, within the bound, and what can go to make room. What only parts inside other
-/// bitmaps keep goes first, then what was painted ahead and not shown yet, then what only the memories keep, and of
-/// each kind, what was shown longest ago.
+/// bitmaps keep goes first, then what only the memories keep, and of each kind, what was shown longest ago; what was
+/// painted ahead counts as shown when it was last painted ahead.
 class BitmapCache::Budget {
  public:
   Budget(BitmapCache& cache, const Damage& damage) : cache_(cache), bound_(kScreensKept * bytesOf(damage.screen())) {
@@ -373,11 +379,12 @@ class BitmapCache::Budget {
       total_ += bitmap->bytes();
       const bool memoryOnly = holding.nodes.empty() && holding.rows.empty();
       const bool nestedOnly = !memoryOnly && holding.nestedOnly && holding.rows.empty() && !holding.memory;
-      const bool ahead = memoryOnly && holding.memory->ahead;
-      remembered += memoryOnly && !ahead ? bitmap->bytes() : 0;
-      (nestedOnly ? ofNested_ : ahead ? ofAhead_ : memoryOnly ? ofMemories_ : ofNodes_).push_back(&holding);
+      // What was painted ahead counts as what nodes show, as recently as it was painted.
+      const bool remembers = memoryOnly && !holding.memory->ahead;
+      remembered += remembers ? bitmap->bytes() : 0;
+      (nestedOnly ? ofNested_ : remembers ? ofMemories_ : ofNodes_).push_back(&holding);
     }
-    for (auto* list : {&ofNested_, &ofAhead_, &ofMemories_, &ofNodes_}) {
+    for (auto* list : {&ofNested_, &ofMemories_, &ofNodes_}) {
       std::sort(list->begin(), list->end(), [](auto* a, auto* b) { return a->bitmap->lastUsed > b->bitmap->lastUsed; });
     }
     for (const std::size_t most = kScreensRemembered * bytesOf(damage.screen()); remembered > most;) {
@@ -392,7 +399,6 @@ class BitmapCache::Budget {
     while (total_ + bytes > bound_ && !ofNested_.empty() && ofNested_.back()->bitmap->lastUsed != number) {
       letGoOfLast(ofNested_);
     }
-    while (!nested && total_ + bytes > bound_ && !ofAhead_.empty()) letGoOfLast(ofAhead_);
     while (!nested && total_ + bytes > bound_ && !ofMemories_.empty()) letGoOfLast(ofMemories_);
     while (!nested && total_ + bytes > bound_ && !ofNodes_.empty() && ofNodes_.back()->bitmap->lastUsed != number) {
       letGoOfLast(ofNodes_);
@@ -426,7 +432,6 @@ class BitmapCache::Budget {
   std::size_t total_ = 0;
   std::unordered_map<Bitmap*, Held> held_;
   std::vector<Held*> ofNested_;
-  std::vector<Held*> ofAhead_;
   std::vector<Held*> ofMemories_;
   std::vector<Held*> ofNodes_;
 };

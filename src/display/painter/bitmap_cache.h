@@ -69,11 +69,11 @@ class BitmapCache {
     NodePtr node;
     std::shared_ptr<Bitmap> bitmap;
   };
-  /// The looks of what is expected to show soon that are worth painting ahead and not yet complete, the costliest
-  /// first: each child of `ahead`, or where a child holds one alone, that one. Each is given a bitmap that the memory
-  /// of its look keeps, if it fits within the memory bound and what is painted ahead has a screen more; what was
-  /// painted ahead of another is forgotten. Shown later by a node that looks the same, in the same place, it is
-  /// counted as `Hits::ahead`.
+  /// The looks of what is expected to show soon that are worth painting ahead and not yet complete, those that cost
+  /// the most to paint for their size first: each child of `ahead`, or where a child holds one alone, that one. Each
+  /// is given a bitmap that the memory of its look keeps, if it fits within the memory bound and the part of it that
+  /// what is painted ahead may take; what was painted ahead of another is forgotten. Shown later by a node that looks
+  /// the same, in the same place, it is counted as `Hits::ahead`.
   std::vector<Ahead> planAhead(const NodePtr& ahead, std::uint64_t number, const Damage& damage,
                                platform::Quality quality);
 
