@@ -86,8 +86,10 @@ const display::Image& Player::look() {
 }
 
 bool Player::lookAhead(std::chrono::steady_clock::time_point deadline) {
-  if (!painter_ || std::chrono::steady_clock::now() >= deadline) return false;
-  stage().idles.run();
+  const auto left = deadline - std::chrono::steady_clock::now();
+  if (!painter_ || left <= left.zero()) return false;
+  // Placing what is expected next is rules, which no deadline stops: it waits for a frame with half its time left.
+  if (left >= std::chrono::milliseconds(16)) stage().idles.run();
   return painter_->paintAhead(stage(), deadline);
 }
 

@@ -1,6 +1,7 @@
 #include "display/painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -88,6 +89,8 @@ struct Painter::Workings {
   NodePtr shown;
   /// The last snapshot of what is expected to show soon.
   NodePtr ahead;
+  /// How long painting ahead took lately for each unit of cost.
+  std::atomic<double> msPerCost = 0;
   platform::Quality quality = platform::Quality::Medium;
   Moves moves;
   BitmapCache bitmaps;
@@ -186,13 +189,22 @@ bool Painter::paintAhead(const Stage& stage, std::chrono::steady_clock::time_poi
       if (!bitmap.hasStrip(i)) strips.emplace_back(which, i);
     }
   }
-  // A strip that is begun is finished, so a deadline is kept to within one strip of one look.
+  // A strip that is begun is finished, so one is begun only if it is likely to be done by the deadline: at the pace
+  // of the last ones, by its share of its look's cost.
+  using Clock = std::chrono::steady_clock;
   w.workers.run(strips.size(), [&](std::size_t job) {
-    if (std::chrono::steady_clock::now() >= deadline) return;
     const BitmapCache::Ahead& look = looks[strips[job].first];
-    look.bitmap->strip(strips[job].second, [&](cairo_surface_t* strip, const Box& area) {
-      Brush(strip, area, w.quality).paintContent(*look.node);
+    const Box& area = look.bitmap->area();
+    const Box band = damage.band(strips[job].second);
+    const double share = look.node->cost * (std::min(area.bottom, band.bottom) - std::max(area.top, band.top)) /
+                         std::max(1.0, area.height());
+    const Clock::time_point start = Clock::now();
+    if (start + std::chrono::duration<double, std::milli>(share * w.msPerCost.load()) >= deadline) return;
+    look.bitmap->strip(strips[job].second, [&](cairo_surface_t* strip, const Box& part) {
+      Brush(strip, part, w.quality).paintContent(*look.node);
     });
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (share > 0) w.msPerCost.store((w.msPerCost.load() + ms / share) / 2);
   });
   bool done = true;
   for (const BitmapCache::Ahead& look : looks) {
