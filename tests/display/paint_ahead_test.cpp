@@ -106,16 +106,16 @@ TEST_F(PaintingAhead, ALookThatChangedAfterItWasPaintedAheadIsPaintedAsItIs) {
   }
 }
 
-TEST_F(PaintingAhead, KeepsToItsTwoScreensOfMemory) {
+TEST_F(PaintingAhead, KeepsToItsScreenOfMemory) {
   Painter painter;
   painter.paint(stage);
   const std::size_t before = painter.bitmapBytes();
-  // Sixteen pairs of cards, side by side, take more than two screens.
-  for (int pair = 0; pair < 16; ++pair) placeCardsAhead({pair * 10.0, 0});
+  // Eight pairs of cards, side by side, take more than a screen.
+  for (int pair = 0; pair < 8; ++pair) placeCardsAhead({pair * 10.0, 0});
   painter.paintAhead(stage, later());
   const std::size_t screen = painter.image().pixels.size() * 4;
-  EXPECT_GT(painter.bitmapBytes(), before + screen * 3 / 2);
-  EXPECT_LE(painter.bitmapBytes(), before + 2 * screen);
+  EXPECT_GT(painter.bitmapBytes(), before + screen / 2);
+  EXPECT_LE(painter.bitmapBytes(), before + screen);
 }
 
 TEST_F(PaintingAhead, StopsAtItsDeadlineAndGoesOnWhereItStopped) {

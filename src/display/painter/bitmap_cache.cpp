@@ -19,9 +19,10 @@ constexpr std::size_t kMostMemories = 512;
 constexpr int kTimesBeforeKept = 3;
 /// What only the memories keep, for nodes that are gone.
 constexpr std::size_t kScreensRemembered = 1;
-/// What is painted ahead, and not shown yet, takes at most this many screens of the bound: enough for the life scene's
-/// eight dolls and the presets page's cards together.
-constexpr std::size_t kScreensAhead = 2;
+/// What is painted ahead, and not shown yet, takes at most this many screens of the bound. With two, the presets
+/// page's cards and all of the life scene's dolls fitted, but the pages at home, whose bitmaps then had to share the
+/// rest, took up to twice as long to open.
+constexpr std::size_t kScreensAhead = 1;
 /// Below this cost, a part inside a kept bitmap is painted again with the rest of it when that changes. A background or
 /// a doll costs several times as much.
 constexpr int kWorthNesting = 2000;
