@@ -116,6 +116,10 @@ TEST_F(PaintingAhead, KeepsToItsScreenOfMemory) {
   const std::size_t screen = painter.image().pixels.size() * 4;
   EXPECT_GT(painter.bitmapBytes(), before + screen / 2);
   EXPECT_LE(painter.bitmapBytes(), before + screen);
+  // What is no longer expected is forgotten.
+  clearAhead();
+  painter.paintAhead(stage, later());
+  EXPECT_EQ(painter.bitmapBytes(), before);
 }
 
 TEST_F(PaintingAhead, StopsAtItsDeadlineAndGoesOnWhereItStopped) {
