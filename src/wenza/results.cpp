@@ -1,6 +1,16 @@
 #include "wenza/results.h"
 
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "display/stage.h"
+#include "display/symbol.h"
+#include "records/current_character.h"
+#include "render/draw_character.h"
+#include "render/render.h"
 #include "shell/popup.h"
 #include "shell/scenes.h"
 #include "shell/sound.h"
@@ -176,10 +186,85 @@ void setUp(GameState& game) {
   game.stage["wenzas"].onTick([&game] { wenzaResultsplay(game); });
 }
 
+// Ahead of the skip
+
+constexpr char kAheadCard[] = "resultsahead";
+
+/// What the cards placed ahead show, so that they are drawn again only when it changes.
+struct CardsAhead {
+  /// Of each pull: the unit, its tier, whether it is new, and where its card is.
+  std::vector<std::tuple<int, int, Flag, display::Matrix>> pulls;
+  QualityMode lag;
+  bool operator==(const CardsAhead&) const = default;
+};
+
+void removeCardsAhead(Clip& ahead) {
+  for (int pull = 1; pull <= kMostPulls; ++pull) {
+    if (Clip* placed = ahead.find(kAheadCard + std::to_string(pull))) placed->remove();
+  }
+}
+
+/// The placement that places a card in the cards' panel at the frame that the panel shows.
+const display::Placement* placementOf(const Clip& cards, int pull) {
+  const std::string name = "wenzax" + std::to_string(pull);
+  for (const display::Placement& each : cards.symbol().children) {
+    if (each.name == name && each.on.contains(cards.frame())) return &each;
+  }
+  return nullptr;
+}
+
+/// While the cards are still being revealed, each of them as it is at its end, which a skip shows all at once.
+void placeResultsAhead(GameState& game) {
+  Clip& ahead = game.stage.ahead();
+  const WenzaFields& wenza = game.wenza;
+  std::optional<CardsAhead> wanted;
+  const Clip* skip = game.shell.mapx == SceneId::results ? game.stage.find("skipbt") : nullptr;
+  if (skip && skip->shown()) {
+    wanted = CardsAhead{{}, game.account.lag};
+    for (int pull = 1; pull <= wenza.totalwenza; ++pull) {
+      wanted->pulls.emplace_back(wenza.gshow[pull], wenza.wenzatype[pull], wenza.gnew[pull],
+                                 cardOf(game, pull).toStage());
+    }
+  }
+  Clip* first = ahead.find(kAheadCard + std::string("1"));
+  if (first && wanted && first->kept<CardsAhead>() == *wanted) return;
+  removeCardsAhead(ahead);
+  if (!wanted) return;
+
+  // As the scene fills its cards, but leaving the working character, the render flags and the slot as they were.
+  const Character character = game.character;
+  const RenderFields flags = game.render;
+  const CharacterSource source = game.records.chartype;
+  const int slot = game.account.slot;
+  render::requestFullRedraw(game, RigKind::fullBody);
+  const render::Passes passes = render::passesAsked(game.render);
+  const Clip& cards = game.stage["wenzas"];
+  for (int pull = 1; pull <= wenza.totalwenza; ++pull) {
+    const display::Placement* placement = placementOf(cards, pull);
+    if (!placement) continue;
+    Clip& card = ahead.add(*placement, kAheadCard + std::to_string(pull));
+    card.setMatrix(std::get<display::Matrix>(wanted->pulls[pull - 1]));
+    card.kept<CardsAhead>() = *wanted;
+    card.gotoAndStop("end");
+    game.account.slot = wenza.gshow[pull];
+    game.records.chartype = CharacterSource::catalogueUnit;
+    records::getplayerstring(game);
+    for (const char* side : {"talix", "wenzax"}) card[side].gotoAndStop(wenza.wenzatype[pull]);
+    card["wenzax.namex.namex"].setText(game.character.namex);
+    card["wenzax.namex.newx"].setVisible(wenza.gnew[pull] == Flag::on);
+    render::drawCharacter(card["wenzax.char"], game.character, passes);
+  }
+  game.account.slot = slot;
+  game.records.chartype = source;
+  game.render = flags;
+  game.character = character;
+}
+
 }  // namespace
 
 void addResultsScene(GameState& game) {
   shell::onScene(game, SceneId::results, setUp);
+  game.stage.idles.add("results", [&game] { placeResultsAhead(game); });
   game.stage.scripts().add("wenzaresultx", "burst", showwenzachar, game);
 }
 

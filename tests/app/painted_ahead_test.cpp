@@ -70,5 +70,26 @@ TEST(PaintingAheadAtHome, ThePresetsPageOpensOnTheScreenThatItShowedLast) {
   EXPECT_EQ(home.fromPlain(), 0);
 }
 
+TEST(PaintingAheadInTheDraw, TheSkipShowsEachDrawsCardsAsTheyWerePaintedAhead) {
+  Home home;
+  play::runScript(home.player, "set gems 1000\ntap botbarhome.wenzabt\nsettle");
+  // Two draws of the lowest tier, each of ten units that differ, and the second in the opposite order; the skip comes
+  // before the show reaches a new one, which would hold it up.
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again);
+    for (int pull = 0; pull < 10; ++pull) {
+      home.player.platform().nextRandoms.push_back(0.995);
+      home.player.platform().nextRandoms.push_back(((again ? 9 - pull : pull) + 0.5) / 10);
+    }
+    play::runScript(home.player, again ? "tap wenzaresultbts.wenzabt\nsettle" : "tap wenzamain.wenzabt2\nsettle");
+    home.idle();
+    const std::uint64_t before = home.player.hits().ahead;
+    home.tap("skipbt");
+    EXPECT_GE(home.player.hits().ahead - before, 6u);
+    EXPECT_EQ(home.fromPlain(), 0);
+    home.idle();
+  }
+}
+
 }  // namespace
 }  // namespace dollvane::app
