@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "display/stage.h"
@@ -141,13 +140,16 @@ void wenzareturnbtx(GameState& game) {
 
 // Setting up
 
-void fillCard(GameState& game, int pull) {
-  const WenzaFields& wenza = game.wenza;
-  showUnitOnCard(game, wenza.gshow[pull], pull, RigKind::fullBody);
-  Clip& card = cardOf(game, pull);
+/// Shows the pull's tier on both sides of a card, and on its face the name of the unit drawn, and whether it is new.
+void fillSides(Clip& card, const WenzaFields& wenza, int pull, const std::string& name) {
   for (const char* side : {"talix", "wenzax"}) card[side].gotoAndStop(wenza.wenzatype[pull]);
-  card["wenzax.namex.namex"].setText(game.character.namex);
+  card["wenzax.namex.namex"].setText(name);
   card["wenzax.namex.newx"].setVisible(wenza.gnew[pull] == Flag::on);
+}
+
+void fillCard(GameState& game, int pull) {
+  showUnitOnCard(game, game.wenza.gshow[pull], pull, RigKind::fullBody);
+  fillSides(cardOf(game, pull), game.wenza, pull, game.character.namex);
 }
 
 void updatewenzachars(GameState& game) {
@@ -249,9 +251,7 @@ void placeResultsAhead(GameState& game) {
     game.account.slot = wenza.gshow[pull];
     game.records.chartype = CharacterSource::catalogueUnit;
     records::getplayerstring(game);
-    for (const char* side : {"talix", "wenzax"}) card[side].gotoAndStop(wenza.wenzatype[pull]);
-    card["wenzax.namex.namex"].setText(game.character.namex);
-    card["wenzax.namex.newx"].setVisible(wenza.gnew[pull] == Flag::on);
+    fillSides(card, wenza, pull, game.character.namex);
     render::drawCharacter(card["wenzax.char"], game.character, passes);
   }
   game.account.slot = slot;
