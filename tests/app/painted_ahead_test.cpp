@@ -82,7 +82,14 @@ TEST(PaintingAheadInTheDraw, TheSkipShowsEachDrawsCardsAsTheyWerePaintedAhead) {
       home.player.platform().nextRandoms.push_back(((again ? 9 - pull : pull) + 0.5) / 10);
     }
     play::runScript(home.player, again ? "tap wenzaresultbts.wenzabt\nsettle" : "tap wenzamain.wenzabt2\nsettle");
+    // Placing the cards ahead leaves the game as it was: the working character, and the slot that is saved to.
+    const GameState& game = home.player.game();
+    const Character character = game.character;
+    const int slot = game.account.slot;
     home.idle();
+    ASSERT_NE(home.player.stage().ahead().find("resultsahead1"), nullptr);
+    EXPECT_EQ(game.character, character);
+    EXPECT_EQ(game.account.slot, slot);
     const std::uint64_t before = home.player.hits().ahead;
     home.tap("skipbt");
     EXPECT_GE(home.player.hits().ahead - before, 6u);
