@@ -45,6 +45,14 @@ Corners through(const Matrix& matrix, const Corners& corners) {
   return placed;
 }
 
+/// Where the corners of the texture, in the order of `cornersOf(texture.onPage())`, lie when it is shown through
+/// `matrix`.
+Corners placedCorners(const Matrix& matrix, const LookTexture& texture) {
+  return through(matrix * texture.fromTexels(), cornersOf(Box{0, 0, 1.0 * texture.width, 1.0 * texture.height}));
+}
+
+bool whole(double pixels) { return std::abs(pixels - std::round(pixels)) < 1e-6; }
+
 /// A node's bounds lie within the screen already.
 bool visible(const Box& bounds) { return bounds.right > bounds.left && bounds.bottom > bounds.top; }
 
@@ -55,6 +63,7 @@ struct Shown {
   enum class Kind { look, group, shifted, layers } kind = Kind::group;
   bool whole = false;  ///< Nothing in it was left out for lying off the screen, and it has no layers.
   bool flat = true;    ///< It has no layers.
+  bool exact = false;  ///< Some look in it is shown from a texture painted exactly as shown.
   /// The frame in which it was last drawn, where its looks lay among those of that frame, and how far it was shifted.
   std::uint64_t drawnIn = 0;
   std::size_t first = 0;
@@ -212,8 +221,9 @@ struct GpuPainter::Workings {
     const Matrix& m = shown.matrix;
     const Matrix back = m.inverse();
     // A look kept at about the scale shown is sampled once, where it lies; one kept larger, in four places around.
-    const double tap = texture.scale > 1.5 * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) ? 0.25 : 0;
-    const double across = tap * texture.scale / texture.pageWidth, down = tap * texture.scale / texture.pageHeight;
+    const double scale = texture.scale();
+    const double tap = scale > 1.5 * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) ? 0.25 : 0;
+    const double across = tap * scale / texture.pageWidth, down = tap * scale / texture.pageHeight;
     const float steps[4] = {static_cast<float>(back.a * across), static_cast<float>(back.b * down),
                             static_cast<float>(back.c * across), static_cast<float>(back.d * down)};
     const Tint& tint = shown.tint;
@@ -223,18 +233,11 @@ struct GpuPainter::Workings {
     Matrix toMask;
     if (const LookTexture* mask = shown.cover) {
       const Box onPage = mask->onPage();
-      const double maskAcross = mask->scale * onPage.width() / mask->width;
-      const double maskDown = mask->scale * onPage.height() / mask->height;
-      toMask = Matrix{maskAcross,
-                      0,
-                      0,
-                      maskDown,
-                      onPage.left - mask->origin.x * maskAcross,
-                      onPage.top - mask->origin.y * maskDown} *
-               shown.maskMatrix.inverse();
+      const Matrix toPage{onPage.width() / mask->width, 0, 0, onPage.height() / mask->height, onPage.left, onPage.top};
+      toMask = toPage * mask->toTexels * shown.maskMatrix.inverse();
     }
     const Corners texels = cornersOf(texture.onPage());
-    const Corners placed = through(m, cornersOf(texture.area()));
+    const Corners placed = placedCorners(m, texture);
     float* vertex = shown.vertices.data();
     for (std::size_t i = 0; i < 4; ++i, vertex += kLookFloats) {
       const Point onMask = shown.cover ? toMask * placed[i] : Point{0.5, 0.5};
@@ -386,6 +389,9 @@ struct GpuPainter::Workings {
     const bool again = before->kind == Shown::Kind::shifted;
     shown->parts = again ? before->parts : std::vector<std::shared_ptr<Shown>>{before};
     shown->shift = Point{(again ? before->shift.x : 0) + node.moved->x, (again ? before->shift.y : 0) + node.moved->y};
+    // A texture painted exactly as shown is shown so only by whole pixels; moved by a fraction, it is painted again.
+    if (before->exact && !(whole(shown->shift.x) && whole(shown->shift.y))) return nullptr;
+    shown->exact = before->exact;
     return shown;
   }
 
@@ -425,10 +431,15 @@ struct GpuPainter::Workings {
     if (node.picture) {
       shown->kind = Shown::Kind::look;
       shown->look = &textures.of(node.picture, node.matrix, frame);
+      shown->exact = shown->look->exact;
       shown->matrix = node.matrix;
       shown->tint = node.tint;
       shown->alpha = alpha;
-      if (under) shown->cover = under->look, shown->maskMatrix = under->matrix;
+      if (under) {
+        shown->cover = under->look;
+        shown->maskMatrix = under->matrix;
+        shown->exact = shown->exact || under->look->exact;
+      }
       return shown;
     }
     const auto gatherAll = [&](double each, const Shown* through) {
@@ -436,6 +447,7 @@ struct GpuPainter::Workings {
         std::shared_ptr<Shown> part = gather(child, each, through);
         if (!part || !part->whole) shown->whole = false;
         if (part && !part->flat) shown->flat = false;
+        if (part && part->exact) shown->exact = true;
         if (part) shown->parts.push_back(std::move(part));
       }
     };
@@ -508,8 +520,7 @@ struct GpuPainter::Workings {
     }
     if (coverage) {
       textures.keep(*shown.coverage, frame);
-      endLayers(depth, coverage->name, through(shown.matrix, cornersOf(coverage->area())),
-                cornersOf(coverage->onPage()), 1);
+      endLayers(depth, coverage->name, placedCorners(shown.matrix, *coverage), cornersOf(coverage->onPage()), 1);
     }
   }
 

@@ -84,8 +84,7 @@ Surface blank(cairo_format_t format, int width, int height, unsigned char* pixel
 
 Surface painted(const LookTexture& texture, platform::Quality quality, unsigned char* pixels) {
   const Box area{0, 0, 1.0 * texture.width, 1.0 * texture.height};
-  const double k = texture.scale;
-  const Matrix toTexels{k, 0, 0, k, -texture.origin.x * k, -texture.origin.y * k};
+  const Matrix& toTexels = texture.toTexels;
   Node look;
   look.role = Node::Role::Picture;
   look.matrix = toTexels;
@@ -146,19 +145,74 @@ LookTextures::LookTextures(std::size_t budget)
 
 LookTextures::~LookTextures() = default;
 
-LookTexture& LookTextures::find(const void* art, bool alone, const Box& area, const Matrix& matrix, std::uint64_t frame,
-                                bool& added) {
+LookTexture* LookTextures::exactly(const std::shared_ptr<const void>& art, bool alone, const Box& area,
+                                   const Matrix& matrix, std::uint64_t frame, bool& added) {
+  Seen& seen = seen_[art.get()];
+  if (seen.art.expired()) seen = {.art = art};
+  const bool upright = matrix.b == 0 && matrix.c == 0 && matrix.a != 0 && matrix.d != 0 &&
+                       std::isfinite(matrix.a * matrix.d * matrix.tx * matrix.ty);
+  if (seen.restless) return nullptr;
+  if (!upright || (seen.lastShown && (seen.across != matrix.a || seen.down != matrix.d))) {
+    seen.restless = true;
+    return nullptr;
+  }
+  constexpr double kPhases = 256;
+  const double phaseX = std::round((matrix.tx - std::floor(matrix.tx)) * kPhases) / kPhases;
+  const double phaseY = std::round((matrix.ty - std::floor(matrix.ty)) * kPhases) / kPhases;
+  const Key key{art.get(),
+                0,
+                alone,
+                true,
+                matrix.a,
+                matrix.d,
+                static_cast<int>(phaseX * kPhases),
+                static_cast<int>(phaseY * kPhases)};
+  if (const auto found = textures_.find(key); found != textures_.end()) {
+    seen.lastShown = frame;
+    added = false;
+    atlas_.use(found->second.place.page, frame);
+    found->second.lastUsed = frame;
+    return &found->second;
+  }
+  // Shown elsewhere within a pixel in the frame before, and not yet in this one: it moves by fractions.
+  if (seen.lastShown && seen.lastShown != frame && frame - seen.lastShown <= 2) {
+    seen.restless = true;
+    return nullptr;
+  }
+  // Where its pixels lie on the screen, but for whole pixels.
+  const Box shown = Matrix{matrix.a, 0, 0, matrix.d, phaseX, phaseY} * area;
+  const double left = std::floor(shown.left) - kMargin, top = std::floor(shown.top) - kMargin;
+  const double width = std::ceil(shown.right) + kMargin - left, height = std::ceil(shown.bottom) + kMargin - top;
+  if (width > largest_ || height > largest_ || width * height > kMostTexels) return nullptr;
+  seen.across = matrix.a;
+  seen.down = matrix.d;
+  seen.lastShown = frame;
+  LookTexture& texture = textures_[key];
+  texture.alone = alone;
+  texture.lastUsed = frame;
+  texture.exact = true;
+  texture.width = static_cast<int>(width);
+  texture.height = static_cast<int>(height);
+  texture.toTexels = {matrix.a, 0, 0, matrix.d, phaseX - left, phaseY - top};
+  added = true;
+  new_.push_back(&texture);
+  return &texture;
+}
+
+LookTexture& LookTextures::find(const std::shared_ptr<const void>& art, bool alone, const Box& area,
+                                const Matrix& matrix, std::uint64_t frame, bool& added) {
+  if (LookTexture* exact = exactly(art, alone, area, matrix, frame, added)) return *exact;
   const int level = levelOf(matrix, area);
   // A part that is stretched or shrunk a little, as one that breathes or comes nearer, keeps the texture that it has.
   for (const int near : {level, level + 1, level - 1}) {
-    const auto found = textures_.find({art, near, alone});
+    const auto found = textures_.find({art.get(), near, alone});
     if (found == textures_.end()) continue;
     added = false;
     atlas_.use(found->second.place.page, frame);
     found->second.lastUsed = frame;
     return found->second;
   }
-  LookTexture& texture = textures_[{art, level, alone}];
+  LookTexture& texture = textures_[{art.get(), level, alone}];
   texture.alone = alone;
   texture.lastUsed = frame;
   added = true;
@@ -169,10 +223,9 @@ LookTexture& LookTextures::find(const void* art, bool alone, const Box& area, co
   const double over = std::max({texels(area.width()) / most, texels(area.height()) / most,
                                 std::sqrt(1.0 * texels(area.width()) * texels(area.height()) / kMostTexels)});
   if (over > 1) scale /= over * 1.01;
-  texture.scale = scale;
   texture.width = texels(area.width()) + 2 * kMargin;
   texture.height = texels(area.height()) + 2 * kMargin;
-  texture.origin = {area.left - kMargin / scale, area.top - kMargin / scale};
+  texture.toTexels = {scale, 0, 0, scale, kMargin - area.left * scale, kMargin - area.top * scale};
   new_.push_back(&texture);
   return texture;
 }
@@ -180,7 +233,7 @@ LookTexture& LookTextures::find(const void* art, bool alone, const Box& area, co
 LookTexture& LookTextures::of(const std::shared_ptr<const Picture>& picture, const Matrix& matrix, std::uint64_t frame,
                               Page page) {
   bool added = false;
-  LookTexture& texture = find(picture.get(), page == alone, picture->bounds(), matrix, frame, added);
+  LookTexture& texture = find(picture, page == alone, picture->bounds(), matrix, frame, added);
   if (added) texture.picture = picture;
   return texture;
 }
@@ -188,7 +241,7 @@ LookTexture& LookTextures::of(const std::shared_ptr<const Picture>& picture, con
 LookTexture& LookTextures::of(const std::shared_ptr<const Stencil>& stencil, const Matrix& matrix,
                               std::uint64_t frame) {
   bool added = false;
-  LookTexture& texture = find(stencil.get(), true, stencil->bounds, matrix, frame, added);
+  LookTexture& texture = find(stencil, true, stencil->bounds, matrix, frame, added);
   if (added) texture.stencil = stencil;
   return texture;
 }
@@ -297,6 +350,7 @@ void LookTextures::letGo(const std::vector<std::uint64_t>& pages, GlClock& gl) {
   atlas_.free(pages, gl);
   std::erase_if(textures_,
                 [&](const auto& entry) { return std::ranges::find(pages, entry.second.place.page) != pages.end(); });
+  std::erase_if(seen_, [](const auto& entry) { return entry.second.art.expired(); });
 }
 
 }  // namespace dollvane::display

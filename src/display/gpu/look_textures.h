@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,22 +16,30 @@
 
 namespace dollvane::display {
 
-/// A picture, or the coverage of a stencil, painted once in its own coordinates at about twice the scale at which it is
-/// shown, and kept on a page of the atlas.
+/// A picture, or the coverage of a stencil, painted once in its own coordinates and kept on a page of the atlas: at
+/// about twice the scale at which it is shown, or, while it is shown upright and still, exactly as it is shown, pixel
+/// for pixel.
 struct LookTexture {
   GLuint name = 0;  ///< The page's texture; 0 until it is uploaded.
   int width = 0;
   int height = 0;
-  double scale = 1;  ///< Texels to one unit of its own coordinates.
-  Point origin;      ///< The point of its own coordinates at the top left corner of the look.
+  /// Takes its own coordinates to its texels; it scales without turning, and mirrors where the look is shown mirrored.
+  Matrix toTexels;
+  /// Painted as it is shown, so that each texel is a pixel of the screen wherever it is shown by whole pixels from
+  /// where it was painted.
+  bool exact = false;
   Atlas::Place place;
   int pageWidth = 0;
   int pageHeight = 0;
   bool alone = false;  ///< On a page of its own.
   std::uint64_t lastUsed = 0;
 
+  /// Texels to one unit of its own coordinates, the larger way.
+  double scale() const { return std::max(std::abs(toTexels.a), std::abs(toTexels.d)); }
+  /// Takes its texels back to its own coordinates.
+  Matrix fromTexels() const { return toTexels.inverse(); }
   /// The part of its own coordinates that it covers.
-  Box area() const { return {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale}; }
+  Box area() const { return fromTexels() * Box{0, 0, 1.0 * width, 1.0 * height}; }
   /// Where it lies on its page, from 0 to 1 across.
   Box onPage() const {
     return {1.0 * place.x / pageWidth, 1.0 * place.y / pageHeight, 1.0 * (place.x + width) / pageWidth,
@@ -82,32 +92,54 @@ class LookTextures {
   std::size_t waiting() const { return new_.size(); }
 
  private:
+  /// A look painted at a scale, by its step; or, painted exactly, by the scale at which it is shown and where its
+  /// pixels lie within a pixel, in 256ths.
   struct Key {
     const void* art;
     int level;
     bool alone;
+    bool exact = false;
+    double across = 0, down = 0;
+    int phaseX = 0, phaseY = 0;
     bool operator==(const Key&) const = default;
   };
   struct Hash {
     std::size_t operator()(const Key& key) const {
-      return std::hash<const void*>()(key.art) * 31 + static_cast<std::size_t>(key.level) * 2 + key.alone;
+      std::size_t hash = std::hash<const void*>()(key.art) * 31 + static_cast<std::size_t>(key.level) * 2 + key.alone;
+      if (!key.exact) return hash;
+      for (const double factor : {key.across, key.down}) hash = hash * 1000003 ^ std::hash<double>()(factor);
+      return (hash * 257 + static_cast<std::size_t>(key.phaseX)) * 257 + static_cast<std::size_t>(key.phaseY);
     }
+  };
+  /// How a look's art was last shown exactly: at which scale, and in which frame. Art that has been shown turned, at
+  /// another scale, or moved by a fraction of a pixel since the frame before is restless, and is shown from textures
+  /// painted larger from then on, which serve it however it is placed.
+  struct Seen {
+    std::weak_ptr<const void> art;
+    double across = 0, down = 0;
+    std::uint64_t lastShown = 0;
+    bool restless = false;
   };
 
   /// Lets go of the pages and of the looks on them.
   void letGo(const std::vector<std::uint64_t>& pages, GlClock& gl);
   /// Paints the looks on up to `threads` threads, each into its staging memory (none: memory of its own).
+  /// Paints the looks on up to `threads` threads, each into its staging memory (none: memory of its own).
   static void paintAll(std::span<LookTexture* const> looks, const std::vector<unsigned char*>& into,
                        platform::Quality quality, unsigned threads, double& helpersMs);
   /// Uploads a painted look onto a page; returns the bytes sent.
   std::size_t upload(LookTexture& texture, std::uint64_t frame, GlClock& gl);
-  LookTexture& find(const void* art, bool alone, const Box& area, const Matrix& matrix, std::uint64_t frame,
-                    bool& added);
+  LookTexture& find(const std::shared_ptr<const void>& art, bool alone, const Box& area, const Matrix& matrix,
+                    std::uint64_t frame, bool& added);
+  /// The texture that shows the art exactly through `matrix`, if it is upright, fits, and the art is not restless.
+  LookTexture* exactly(const std::shared_ptr<const void>& art, bool alone, const Box& area, const Matrix& matrix,
+                       std::uint64_t frame, bool& added);
 
   std::size_t budget_;
   GLint largest_ = 0;
   Atlas atlas_;
   std::unordered_map<Key, LookTexture, Hash> textures_;
+  std::unordered_map<const void*, Seen> seen_;
   std::vector<LookTexture*> new_;
   std::unique_ptr<unsigned char[]> staging_;
   std::uint64_t keptPage_ = 0;  ///< The page that `keep` marked last, and the frame in which it did.

@@ -145,10 +145,58 @@ TEST_F(GpuPainting, DrawsAgainWhatStayedTheSameOrOnlyMoved) {
       const GpuPainter::Figures& figures = painter->figures();
       if (frame == 0) continue;
       EXPECT_GT(figures.looksDrawnAgain, 0) << what << ", frame " << frame;
-      if (allAgain) {
+      // Looks painted exactly as they stood are painted larger on the first move by a fraction of a pixel.
+      if (allAgain && frame > 1) {
         EXPECT_EQ(figures.looksDrawnAgain, figures.looks) << what << ", frame " << frame;
       }
     }
+  }
+}
+
+/// The most by which a channel of two pictures of one size differs.
+int largestGap(const Image& a, const Image& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    for (const int shift : {0, 8, 16, 24}) {
+      most = std::max(
+          most, std::abs(static_cast<int>(a.pixels[i] >> shift & 255) - static_cast<int>(b.pixels[i] >> shift & 255)));
+    }
+  }
+  return most;
+}
+
+TEST_F(GpuPainting, PaintsWhatStandsStillAsShownAndLargerOnceItMoves) {
+  // Whatever stands upright is painted pixel for pixel as the plain painter paints it, even a fraction of a pixel off
+  // the grid, and once for each place within a pixel; what turns, or moves by fractions, is painted larger once. (The
+  // stage shows 19 units in 10 pixels. The edge of a stencil differs anyway, and is left out.)
+  constexpr double kPixel = 1.9;
+  constexpr int kAsShown = 6;
+  open(kToys);
+  stage["window"].setVisible(false);
+  stage["doll"].setPosition(90.3, 120.6);
+  stage["badge"].setScale(0.8, 1.1);
+  painter->paint(stage);
+  EXPECT_LE(largestGap(painter->image(), plain.paint(stage)), kAsShown);
+  const std::size_t still = painter->figures().uploadBytes;
+  EXPECT_GT(still, 0u);
+  stage["doll"].setX(90.3 + 3 * kPixel);
+  painter->paint(stage);
+  EXPECT_EQ(painter->figures().uploadBytes, 0u) << "moved by whole pixels";
+  EXPECT_LE(largestGap(painter->image(), plain.paint(stage)), kAsShown);
+
+  stage["doll"].setRotation(5);
+  stage["badge"].setX(80 + kPixel / 2);
+  painter->paint(stage);
+  ASSERT_LE(tests::differingPixels(painter->image(), plain.paint(stage)), kTolerance);
+  const std::size_t moving = painter->figures().uploadBytes;
+  EXPECT_GT(moving, 2 * still / 3) << "larger than the doll's and the badge's looks as shown";
+  for (int frame = 1; frame <= 4; ++frame) {
+    stage["doll"].setRotation(5 - 3.0 * frame);
+    stage["doll"].setX(90.3 + 2.0 * frame);
+    stage["badge"].setX(80 + kPixel / 2 + 1.25 * frame);
+    painter->paint(stage);
+    EXPECT_EQ(painter->figures().uploadBytes, 0u) << "frame " << frame;
+    ASSERT_LE(tests::differingPixels(painter->image(), plain.paint(stage)), kTolerance) << "frame " << frame;
   }
 }
 
@@ -157,12 +205,14 @@ TEST_F(GpuPainting, SendsNoTextureWhileThingsOnlyMoveOrTurn) {
   painter->paint(stage);
   EXPECT_GT(painter->figures().uploadBytes, 0u);
   EXPECT_GT(painter->figures().looksPainted, 0);
-  for (int frame = 1; frame <= 4; ++frame) {
+  // The first frame of a move paints what stood still larger, once.
+  for (int frame = 1; frame <= 5; ++frame) {
     stage["doll"].setPosition(90 + 5.5 * frame, 120);
     stage["doll"].setRotation(-8.0 * frame);
     stage["window"].setPosition(180, 300 - 3.25 * frame);
     stage["badge"].setAlpha(1 - 0.1 * frame);
     painter->paint(stage);
+    if (frame == 1) continue;
     EXPECT_EQ(painter->figures().uploadBytes, 0u) << "frame " << frame;
     EXPECT_EQ(painter->figures().looksPainted, 0) << "frame " << frame;
   }
@@ -184,7 +234,7 @@ TEST_F(GpuPainting, KeepsItsTexturesWithinABudgetAndStillShowsEveryFrameRight) {
                   30 + i % 8 * 30, 40 + i / 8 * 55, i % 3 ? 12 + i % 5 : 60, 0x102030 * (i + 1) & 0xFFFFFF);
     art += look;
   }
-  constexpr std::size_t kBudget = 2 << 20;
+  constexpr std::size_t kBudget = 256 << 10;
   painter.emplace(0, kBudget);
   Clip& root = open(art);
   int painted = 0;
@@ -203,7 +253,7 @@ TEST_F(GpuPainting, KeepsItsTexturesWithinABudgetAndStillShowsEveryFrameRight) {
   for (int i = 0; i < kLooks; ++i) root["look" + std::to_string(i)].setVisible(true);
   ASSERT_LE(fromPlain(), kTolerance);
   EXPECT_GT(painter->textureBytes(), kBudget);
-  root["look0"].setX(5);
+  root["look0"].setAlpha(0.5);
   ASSERT_LE(fromPlain(), kTolerance);
   EXPECT_EQ(painter->figures().looksPainted, 0);
 }
