@@ -410,7 +410,8 @@ struct GpuPainter::Workings {
     }
     // What this snapshot made again is likely to be made anew in the next, unless it only moved; what lasted or came
     // new and still, lasts.
-    if (node->born != camera.number() || node->moved || node->still) kept[node.get()] = {node, alpha, shown};
+    if (!ahead && (node->born != camera.number() || node->moved || node->still))
+      kept[node.get()] = {node, alpha, shown};
     return shown;
   }
 
@@ -534,6 +535,10 @@ struct GpuPainter::Workings {
   unsigned threads;
   Camera camera;
   NodePtr shown;
+  /// What the stage holds ahead, taken by the same camera, whose texts are then the same pictures as when they are
+  /// shown; while it is gathered, nothing of it is kept.
+  NodePtr aheadShown;
+  bool ahead = false;
   platform::Quality quality = platform::Quality::Medium;
   platform::PixelSize size;
   std::uint64_t frame = 0;
@@ -585,6 +590,7 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   w.gl.reset();
   if (stage.screenSize() != w.size || quality != w.quality) {
     w.shown = nullptr;
+    w.aheadShown = nullptr;
     w.kept.clear();
     w.gl.inside([&] { w.dropTargets(); });
     w.size = stage.screenSize();
@@ -596,6 +602,7 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   w.moves.clear();
   for (Camera::Move& move : w.camera.takeMoves()) w.moves.emplace(move.node.get(), std::move(move.from));
   if (previous != w.shown) {
+    w.figures.changed = true;
     ++w.frame;
     std::shared_ptr<Shown> root;
     // What was kept of the last frames does not ask for its looks again, so the room made for the new looks may let go
@@ -644,6 +651,21 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   }
   w.figures.glCpuMs = w.gl.ms();
   w.figures.ownCpuMs = threadCpuMs() - start - w.gl.ms() + helpersMs;
+}
+
+int GpuPainter::paintAhead(const Stage& stage, platform::Quality quality,
+                           std::chrono::steady_clock::time_point deadline) {
+  Workings& w = *workings_;
+  // Only beside a frame that was painted at this size and quality, whose looks it leaves as they are.
+  if (!w.shown || stage.screenSize() != w.size || quality != w.quality) return 0;
+  w.aheadShown = w.camera.take(stage, stage.ahead(), w.aheadShown);
+  if (w.aheadShown->children.empty()) return 0;
+  w.ahead = true;
+  w.gather(w.aheadShown, 1, nullptr);
+  w.ahead = false;
+  double helpersMs = 0;
+  std::size_t sent = 0;
+  return w.textures.paintSome(quality, w.threads, w.frame, deadline, sent, helpersMs, w.gl);
 }
 
 const Image& GpuPainter::image() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -15,6 +16,8 @@ class GpuPainter {
  public:
   /// What the last frame cost.
   struct Figures {
+    /// It differed from the frame before.
+    bool changed = false;
     /// The CPU time of the painter's own work, on all its threads, without the time spent inside GL calls.
     double ownCpuMs = 0;
     /// The CPU time of the calling thread inside GL calls.
@@ -37,6 +40,10 @@ class GpuPainter {
 
   /// Composes the stage's frame at its screen size. If nothing changed, it does nothing.
   void paint(const Stage& stage, platform::Quality quality = platform::Quality::Medium);
+  /// In a frame in which nothing changed, paints and sends the new looks of what the stage holds ahead, the largest
+  /// first, in the room left within the budget, and begins none after `deadline`: the frame that shows them then sends
+  /// nothing. Returns how many it painted.
+  int paintAhead(const Stage& stage, platform::Quality quality, std::chrono::steady_clock::time_point deadline);
   /// The last frame, read back from the graphics processor.
   const Image& image();
   /// Waits until the graphics processor has finished the frame.

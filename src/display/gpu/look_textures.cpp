@@ -254,7 +254,13 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
   for (const LookTexture* texture : new_) coming += texture->bytes();
   letGo(atlas_.leastRecentlyUsed(budget_ - std::min(budget_, coming), frame), gl);
 
-  const std::vector<LookTexture*> looks = std::exchange(new_, {});
+  return paintAndUpload(std::exchange(new_, {}), quality, threads, frame, helpersMs, gl,
+                        std::chrono::steady_clock::time_point::max());
+}
+
+std::size_t LookTextures::paintAndUpload(const std::vector<LookTexture*>& looks, platform::Quality quality,
+                                         unsigned threads, std::uint64_t frame, double& helpersMs, GlClock& gl,
+                                         std::chrono::steady_clock::time_point deadline) {
   std::size_t sent = 0;
   for (std::size_t first = 0; first < looks.size();) {
     // As many as fit in the staging memory at once, or one that does not fit on its own.
@@ -271,18 +277,63 @@ std::size_t LookTextures::paintNew(platform::Quality quality, unsigned threads, 
       staged += bytes;
     }
     const std::span<LookTexture* const> batch(looks.data() + first, into.size());
-    paintAll(batch, into, quality, threads, helpersMs);
-    for (LookTexture* texture : batch) sent += upload(*texture, frame, gl);
+    paintAll(batch, into, quality, threads, helpersMs, deadline);
+    for (LookTexture* texture : batch) {
+      if (texture->pixels) sent += upload(*texture, frame, gl);
+    }
     first += batch.size();
   }
   return sent;
 }
 
+int LookTextures::paintSome(platform::Quality quality, unsigned threads, std::uint64_t frame,
+                            std::chrono::steady_clock::time_point deadline, std::size_t& sent, double& helpersMs,
+                            GlClock& gl) {
+  std::vector<LookTexture*> looks = std::exchange(new_, {});
+  std::ranges::stable_sort(looks, std::ranges::greater(), &LookTexture::bytes);
+  std::size_t room = budget_ - std::min(budget_, atlas_.bytes());
+  std::erase_if(looks, [&](const LookTexture* look) {
+    if (look->bytes() > room) return true;
+    room -= look->bytes();
+    return false;
+  });
+  sent += paintAndUpload(looks, quality, threads, frame, helpersMs, gl, deadline);
+  // Counted before the others are forgotten, which they are among.
+  const auto painted = std::ranges::count_if(looks, [](const LookTexture* look) { return look->name != 0; });
+  forgetUnpainted();
+  return static_cast<int>(painted);
+}
+
+void LookTextures::forgetUnpainted() {
+  // Nor was their art shown exactly, which would otherwise seem to have moved when it is.
+  std::erase_if(textures_, [&](const auto& entry) {
+    if (entry.second.name != 0) return false;
+    if (entry.second.exact) seen_.erase(entry.first.art);
+    return true;
+  });
+}
+
+void LookTextures::forgetAll(GlClock& gl) {
+  std::vector<std::uint64_t> pages;
+  for (const auto& [key, texture] : textures_) pages.push_back(texture.place.page);
+  std::ranges::sort(pages);
+  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+  letGo(pages, gl);
+  forgetUnpainted();
+  new_.clear();
+  seen_.clear();
+}
+
 void LookTextures::paintAll(std::span<LookTexture* const> looks, const std::vector<unsigned char*>& into,
-                            platform::Quality quality, unsigned threads, double& helpersMs) {
+                            platform::Quality quality, unsigned threads, double& helpersMs,
+                            std::chrono::steady_clock::time_point deadline) {
   std::atomic<std::size_t> next = 0;
-  const auto paintSome = [&] {
-    for (std::size_t i = next++; i < looks.size(); i = next++) looks[i]->pixels = painted(*looks[i], quality, into[i]);
+  const bool timed = deadline != std::chrono::steady_clock::time_point::max();
+  const auto paintNext = [&] {
+    for (std::size_t i = next++; i < looks.size(); i = next++) {
+      if (timed && std::chrono::steady_clock::now() >= deadline) break;
+      looks[i]->pixels = painted(*looks[i], quality, into[i]);
+    }
   };
   const std::size_t helpers = std::min<std::size_t>(threads, looks.size()) - 1;
   std::vector<double> helperMs(helpers);
@@ -290,11 +341,11 @@ void LookTextures::paintAll(std::span<LookTexture* const> looks, const std::vect
   for (std::size_t i = 0; i < helpers; ++i) {
     running.emplace_back([&, i] {
       const double start = threadCpuMs();
-      paintSome();
+      paintNext();
       helperMs[i] = threadCpuMs() - start;
     });
   }
-  paintSome();
+  paintNext();
   for (std::thread& thread : running) thread.join();
   for (const double ms : helperMs) helpersMs += ms;
 }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -76,6 +77,13 @@ class LookTextures {
   /// CPU time of the other threads to `helpersMs`, and that of the uploads to `gl`.
   std::size_t paintNew(platform::Quality quality, unsigned threads, std::uint64_t frame, double& helpersMs,
                        GlClock& gl);
+  /// Paints and uploads for `frame`, on up to `threads` threads, as many of the new textures as fit in the room left
+  /// within the budget, the largest first, and begins none after `deadline`; forgets the others, which are asked for
+  /// again when they are shown. Returns how many it painted; adds their bytes to `sent`, and times as `paintNew` does.
+  int paintSome(platform::Quality quality, unsigned threads, std::uint64_t frame,
+                std::chrono::steady_clock::time_point deadline, std::size_t& sent, double& helpersMs, GlClock& gl);
+  /// Lets go of every texture, as when the looks are to be painted at another quality.
+  void forgetAll(GlClock& gl);
   /// Lets go of the least recently used pages that `frame` did not use, while they take more than the budget; and then
   /// of the shared pages of which it used little, whose looks are painted again, side by side, when next shown.
   void trim(std::uint64_t frame, GlClock& gl);
@@ -124,9 +132,16 @@ class LookTextures {
   /// Lets go of the pages and of the looks on them.
   void letGo(const std::vector<std::uint64_t>& pages, GlClock& gl);
   /// Paints the looks on up to `threads` threads, each into its staging memory (none: memory of its own).
-  /// Paints the looks on up to `threads` threads, each into its staging memory (none: memory of its own).
+  /// Begins none after `deadline`, and leaves those without pixels.
   static void paintAll(std::span<LookTexture* const> looks, const std::vector<unsigned char*>& into,
-                       platform::Quality quality, unsigned threads, double& helpersMs);
+                       platform::Quality quality, unsigned threads, double& helpersMs,
+                       std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
+  /// Paints and uploads the looks in batches that fit in the staging memory; returns the bytes sent.
+  std::size_t paintAndUpload(const std::vector<LookTexture*>& looks, platform::Quality quality, unsigned threads,
+                             std::uint64_t frame, double& helpersMs, GlClock& gl,
+                             std::chrono::steady_clock::time_point deadline);
+  /// Forgets the textures that were never painted.
+  void forgetUnpainted();
   /// Uploads a painted look onto a page; returns the bytes sent.
   std::size_t upload(LookTexture& texture, std::uint64_t frame, GlClock& gl);
   LookTexture& find(const std::shared_ptr<const void>& art, bool alone, const Box& area, const Matrix& matrix,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -284,6 +285,68 @@ TEST_F(GpuPainting, PaintsOnlyTheNewLooksBesideWhatItDrawsAgainWithinABudget) {
       EXPECT_EQ(painter->figures().looksPainted, 1) << "frame " << frame;
     }
   }
+}
+
+class PaintingAhead : public GpuPainting {
+ protected:
+  /// A page of a few looks, the largest last, and a text, as the next page that a tap opens.
+  void SetUp() override {
+    GpuPainting::SetUp();
+    if (IsSkipped()) return;
+    write("page.svg", R"svg(<text data-name="title" font-size="30" x="135" y="90" text-anchor="middle">Soon</text>
+      <circle data-name="sun" cx="135" cy="160" r="70" fill="#fc4"/>
+      <path data-name="hill" d="M20,400Q135,250 250,400Z" fill="#4a6" stroke="#142" stroke-width="3"/>
+      <rect data-name="frame" x="20" y="40" width="230" height="400" fill="none" stroke="#246" stroke-width="6"/>)svg");
+    open(R"svg(<rect width="270" height="500" fill="#fd8"/>)svg");
+    stage.ahead().add("page.svg", "page");
+    painter->paint(stage);
+  }
+
+  /// The page, shown where it was laid out ahead.
+  int showPage() {
+    stage.ahead()["page"].remove();
+    stage.root().add("page.svg", "page");
+    return fromPlain();
+  }
+
+  static std::chrono::steady_clock::time_point inAMinute() {
+    return std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  }
+};
+
+TEST_F(PaintingAhead, PaintsTheLooksSoThatTheFrameThatShowsThemPaintsNone) {
+  EXPECT_GE(painter->paintAhead(stage, platform::Quality::Medium, inAMinute()), 4);
+  EXPECT_EQ(painter->paintAhead(stage, platform::Quality::Medium, inAMinute()), 0) << "painted once";
+  ASSERT_LE(showPage(), kTolerance);
+  EXPECT_EQ(painter->figures().looksPainted, 0);
+  EXPECT_EQ(painter->figures().uploadBytes, 0u);
+}
+
+TEST_F(PaintingAhead, BeginsNoLookAfterItsDeadline) {
+  EXPECT_EQ(painter->paintAhead(stage, platform::Quality::Medium, std::chrono::steady_clock::now()), 0);
+  ASSERT_LE(showPage(), kTolerance);
+  EXPECT_GE(painter->figures().looksPainted, 4);
+}
+
+TEST_F(PaintingAhead, PaintsOnlyWhatFitsInTheBudgetLargestFirst) {
+  // With room for three quarters of what the page takes, it paints the frame, the largest look, and leaves out what no
+  // longer fits, which is painted when shown. (Both budgets give pages of one size.)
+  const auto ahead = [&](std::size_t budget) {
+    painter.emplace(0, budget);
+    painter->paint(stage);
+    const std::size_t before = painter->textureBytes();
+    painter->paintAhead(stage, platform::Quality::Medium, inAMinute());
+    return std::pair{before, painter->textureBytes()};
+  };
+  const auto [before, all] = ahead((1 << 20) - 1);
+  const std::size_t budget = before + (all - before) * 3 / 4;
+  ASSERT_GE(budget, std::size_t{256} << 10);
+  const auto [alsoBefore, some] = ahead(budget);
+  EXPECT_GT(some, alsoBefore);
+  EXPECT_LE(some, budget);
+  ASSERT_LE(showPage(), kTolerance);
+  EXPECT_GE(painter->figures().looksPainted, 1);
+  EXPECT_LT(painter->figures().uploadBytes, (all - before) / 2) << "the largest were painted ahead";
 }
 
 }  // namespace
