@@ -593,6 +593,8 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
     w.aheadShown = nullptr;
     w.kept.clear();
     w.gl.inside([&] { w.dropTargets(); });
+    // Looks painted at another quality would come back, for the quality is not part of what names a look.
+    if (quality != w.quality) w.textures.forgetAll(w.gl);
     w.size = stage.screenSize();
     w.quality = quality;
   }

@@ -287,6 +287,19 @@ TEST_F(GpuPainting, PaintsOnlyTheNewLooksBesideWhatItDrawsAgainWithinABudget) {
   }
 }
 
+TEST_F(GpuPainting, PaintsAtANewQualityWhatItPaintedAtTheOldOne) {
+  // Looks are named without the quality that painted them: those painted at Low must not come back at High.
+  open(kToys);
+  stage["window"].setVisible(false);
+  for (int frame = 0; frame < 3; ++frame) {
+    stage["doll.fringe"].setRotation(7.0 * frame);
+    painter->paint(stage, platform::Quality::Low);
+  }
+  stage["doll.fringe"].setRotation(0);
+  painter->paint(stage, platform::Quality::High);
+  EXPECT_LE(largestGap(painter->image(), plain.paint(stage, platform::Quality::High)), 6);
+}
+
 class PaintingAhead : public GpuPainting {
  protected:
   /// A page of a few looks, the largest last, and a text, as the next page that a tap opens.
