@@ -58,11 +58,13 @@ void runMainLoop(Game& game, platform::DesktopPlatform& desktop) {
     // After a slow frame the game goes on from now, and does not rush to catch up.
     nextTick = std::max(nextTick + tickLength(window.frameRate()), Clock::now());
     // What is left of a frame, but for a margin for the events, goes to what is expected next. Placing it is rules,
-    // which no deadline stops: they wait for a frame with half its time left.
+    // which no deadline stops: they wait for a frame with half its time left. The compositor paints ahead only beside
+    // a frame in which nothing changed.
     if (const Clock::time_point deadline = nextTick - kMarginForEvents;
-        painter && window.frameRate() > 0 && Clock::now() < deadline) {
+        window.frameRate() > 0 && Clock::now() < deadline) {
       if (deadline - Clock::now() >= tickLength(window.frameRate()) / 2) game.stage().idles.run();
-      painter->paintAhead(game.stage(), deadline);
+      if (painter) painter->paintAhead(game.stage(), deadline);
+      if (composer && !composer->figures().changed) composer->paintAhead(game.stage(), window.quality(), deadline);
     }
     handleInputUntil(nextTick, game, desktop.input());
     game.tick();
