@@ -433,6 +433,8 @@ struct GpuPainter::Workings {
       shown->kind = Shown::Kind::look;
       shown->look = &textures.of(node.picture, node.matrix, frame);
       shown->exact = shown->look->exact;
+      // What lay off the screen was left out of it.
+      shown->whole = !shown->look->clipped;
       shown->matrix = node.matrix;
       shown->tint = node.tint;
       shown->alpha = alpha;
@@ -600,6 +602,7 @@ void GpuPainter::paint(const Stage& stage, platform::Quality quality) {
   }
   if (w.size.width <= 0 || w.size.height <= 0) return;
 
+  w.textures.setScreen(w.screen());
   const NodePtr previous = std::exchange(w.shown, w.camera.take(stage, w.shown));
   w.moves.clear();
   for (Camera::Move& move : w.camera.takeMoves()) w.moves.emplace(move.node.get(), std::move(move.from));

@@ -32,6 +32,10 @@ constexpr int kMargin = 2;
 /// A look larger than this, such as a background, is kept at a lower scale rather than take a screen's worth of
 /// memory four times over.
 constexpr double kMostTexels = 4 << 20;
+/// Of a look of more pixels than this, of which more than half lies off the screen, only the part on it is painted,
+/// reaching out from the screen to whole multiples of `kClipStep` pixels.
+constexpr double kClipFrom = 64 * 1024;
+constexpr double kClipStep = 128;
 
 /// Pixels as many as this are mapped from the system, and given back whole once uploaded: from the heap, the pixels of
 /// many new looks at once, painted on several threads, would leave it as large as they were at most.
@@ -159,14 +163,34 @@ LookTexture* LookTextures::exactly(const std::shared_ptr<const void>& art, bool 
   constexpr double kPhases = 256;
   const double phaseX = std::round((matrix.tx - std::floor(matrix.tx)) * kPhases) / kPhases;
   const double phaseY = std::round((matrix.ty - std::floor(matrix.ty)) * kPhases) / kPhases;
-  const Key key{art.get(),
-                0,
-                alone,
-                true,
-                matrix.a,
-                matrix.d,
-                static_cast<int>(phaseX * kPhases),
-                static_cast<int>(phaseY * kPhases)};
+  Key key{.art = art.get(),
+          .level = 0,
+          .alone = alone,
+          .exact = true,
+          .across = matrix.a,
+          .down = matrix.d,
+          .phaseX = static_cast<int>(phaseX * kPhases),
+          .phaseY = static_cast<int>(phaseY * kPhases)};
+  // Where its pixels lie on the screen, but for whole pixels; of one much larger than the screen, only the part that
+  // lies on it, in whole steps, so that it is the same part while it stands still.
+  const Box shown = Matrix{matrix.a, 0, 0, matrix.d, phaseX, phaseY} * area;
+  Box part{std::floor(shown.left) - kMargin, std::floor(shown.top) - kMargin, std::ceil(shown.right) + kMargin,
+           std::ceil(shown.bottom) + kMargin};
+  const Point whole{matrix.tx - phaseX, matrix.ty - phaseY};
+  const Box screen{screen_.left - whole.x, screen_.top - whole.y, screen_.right - whole.x, screen_.bottom - whole.y};
+  const auto down = [](double at) { return std::floor(at / kClipStep) * kClipStep; };
+  const auto up = [](double at) { return std::ceil(at / kClipStep) * kClipStep; };
+  const Box onScreen = Box{down(screen.left), down(screen.top), up(screen.right), up(screen.bottom)}.within(part);
+  if (onScreen.empty()) return nullptr;
+  const double texels = part.width() * part.height();
+  const bool clipped = texels > kClipFrom && 2 * onScreen.width() * onScreen.height() < texels;
+  if (clipped) {
+    part = onScreen;
+    key.left = static_cast<int>(part.left);
+    key.top = static_cast<int>(part.top);
+    key.right = static_cast<int>(part.right);
+    key.bottom = static_cast<int>(part.bottom);
+  }
   if (const auto found = textures_.find(key); found != textures_.end()) {
     seen.lastShown = frame;
     added = false;
@@ -174,23 +198,24 @@ LookTexture* LookTextures::exactly(const std::shared_ptr<const void>& art, bool 
     found->second.lastUsed = frame;
     return &found->second;
   }
-  // Shown elsewhere within a pixel in the frame before, and not yet in this one: it moves by fractions.
-  if (seen.lastShown && seen.lastShown != frame && frame - seen.lastShown <= 2) {
+  // Shown at another place within a pixel in the frame before, and not yet in this one: it moves by fractions.
+  if (seen.lastShown && seen.lastShown != frame && frame - seen.lastShown <= 2 &&
+      (seen.phaseX != key.phaseX || seen.phaseY != key.phaseY)) {
     seen.restless = true;
     return nullptr;
   }
-  // Where its pixels lie on the screen, but for whole pixels.
-  const Box shown = Matrix{matrix.a, 0, 0, matrix.d, phaseX, phaseY} * area;
-  const double left = std::floor(shown.left) - kMargin, top = std::floor(shown.top) - kMargin;
-  const double width = std::ceil(shown.right) + kMargin - left, height = std::ceil(shown.bottom) + kMargin - top;
+  const double left = part.left, top = part.top, width = part.width(), height = part.height();
   if (width > largest_ || height > largest_ || width * height > kMostTexels) return nullptr;
   seen.across = matrix.a;
   seen.down = matrix.d;
+  seen.phaseX = key.phaseX;
+  seen.phaseY = key.phaseY;
   seen.lastShown = frame;
   LookTexture& texture = textures_[key];
   texture.alone = alone;
   texture.lastUsed = frame;
   texture.exact = true;
+  texture.clipped = clipped;
   texture.width = static_cast<int>(width);
   texture.height = static_cast<int>(height);
   texture.toTexels = {matrix.a, 0, 0, matrix.d, phaseX - left, phaseY - top};

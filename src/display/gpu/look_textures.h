@@ -29,6 +29,8 @@ struct LookTexture {
   /// Painted as it is shown, so that each texel is a pixel of the screen wherever it is shown by whole pixels from
   /// where it was painted.
   bool exact = false;
+  /// Only the part of it that lay on the screen, as it stood, was painted.
+  bool clipped = false;
   Atlas::Place place;
   int pageWidth = 0;
   int pageHeight = 0;
@@ -63,6 +65,8 @@ class LookTextures {
   ~LookTextures();
   LookTextures(const LookTextures&) = delete;
 
+  /// What the frames show: of a large look that stands upright, mostly off it, only the part on it is painted.
+  void setScreen(const Box& screen) { screen_ = screen; }
   /// Whether a look shares its page: one that covers what is drawn through it has a page to itself, so that beyond its
   /// edges lies nothing.
   enum Page { shared, alone };
@@ -109,6 +113,8 @@ class LookTextures {
     bool exact = false;
     double across = 0, down = 0;
     int phaseX = 0, phaseY = 0;
+    /// The part of it that is painted, where that is not all of it, in pixels but for the whole ones of where it is.
+    int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const Key&) const = default;
   };
   struct Hash {
@@ -116,7 +122,10 @@ class LookTextures {
       std::size_t hash = std::hash<const void*>()(key.art) * 31 + static_cast<std::size_t>(key.level) * 2 + key.alone;
       if (!key.exact) return hash;
       for (const double factor : {key.across, key.down}) hash = hash * 1000003 ^ std::hash<double>()(factor);
-      return (hash * 257 + static_cast<std::size_t>(key.phaseX)) * 257 + static_cast<std::size_t>(key.phaseY);
+      for (const int value : {key.phaseX, key.phaseY, key.left, key.top, key.right, key.bottom}) {
+        hash = hash * 257 + static_cast<std::size_t>(value);
+      }
+      return hash;
     }
   };
   /// How a look's art was last shown exactly: at which scale, and in which frame. Art that has been shown turned, at
@@ -125,6 +134,7 @@ class LookTextures {
   struct Seen {
     std::weak_ptr<const void> art;
     double across = 0, down = 0;
+    int phaseX = 0, phaseY = 0;
     std::uint64_t lastShown = 0;
     bool restless = false;
   };
@@ -155,6 +165,7 @@ class LookTextures {
   Atlas atlas_;
   std::unordered_map<Key, LookTexture, Hash> textures_;
   std::unordered_map<const void*, Seen> seen_;
+  Box screen_;
   std::vector<LookTexture*> new_;
   std::unique_ptr<unsigned char[]> staging_;
   std::uint64_t keptPage_ = 0;  ///< The page that `keep` marked last, and the frame in which it did.

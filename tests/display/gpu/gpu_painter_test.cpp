@@ -201,6 +201,25 @@ TEST_F(GpuPainting, PaintsWhatStandsStillAsShownAndLargerOnceItMoves) {
   }
 }
 
+TEST_F(GpuPainting, PaintsOfALookLargerThanTheScreenWhatLiesOnIt) {
+  // A field of stripes twenty screens large, of which the screen shows a corner, and which then moves by whole pixels
+  // far enough that what lay off the screen comes on.
+  open(R"svg(<g data-name="field" transform="translate(-1000 -1500)">
+    <rect width="4000" height="6000" fill="#9c6"/>
+    <rect data-repeat="40 1 0 150" width="4000" height="60" fill="#363"/>
+    <circle data-repeat="20 1 200 300" cx="1100" cy="1600" r="40" fill="#fd8"/>
+  </g>)svg");
+  painter->paint(stage);
+  ASSERT_LE(tests::differingPixels(painter->image(), plain.paint(stage)), kTolerance);
+  const std::size_t wholeField = std::size_t{4} * 4000 * 6000 / (1.9 * 1.9);
+  EXPECT_LT(painter->figures().uploadBytes, wholeField / 8);
+  for (int frame = 1; frame <= 3; ++frame) {
+    stage["field"].setPosition(-1000 + 190.0 * frame, -1500 - 380.0 * frame);
+    painter->paint(stage);
+    ASSERT_LE(tests::differingPixels(painter->image(), plain.paint(stage)), kTolerance) << "frame " << frame;
+  }
+}
+
 TEST_F(GpuPainting, SendsNoTextureWhileThingsOnlyMoveOrTurn) {
   open(kToys);
   painter->paint(stage);
