@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -22,8 +23,8 @@ constexpr unsigned kMostThreads = 8;
 /// Floats in a vertex of a look: position, texel, the two steps of the tent, tint, opacity, where it lies on the
 /// coverage of a mask, and which of a batch's pages it lies on.
 constexpr int kLookFloats = 16;
-/// The pages that one batch draws from, on the texture units from 2 on; the coverage of masks is on unit 1.
-constexpr std::size_t kPagesABatch = 3;
+/// The pages that one batch draws from, on the texture units 0 and from 2 on; the coverage of masks is on unit 1.
+constexpr std::size_t kPagesABatch = 4;
 /// A batch's vertices are numbered by 16 bits.
 constexpr std::size_t kMostQuads = 65536 / 4;
 
@@ -101,9 +102,9 @@ struct GpuPainter::Workings {
         layers(shaders::kLayerVertex, shaders::kLayerFragment, {"position", "cover"}),
         presenting(shaders::kLayerVertex, shaders::kPresentFragment, {"position", "cover"}) {
     looks.use();
-    glUniform1i(looks.uniform("look"), 0);
-    glUniform1i(looks.uniform("second"), 2);
-    glUniform1i(looks.uniform("third"), 3);
+    for (std::size_t page = 0; page < kPagesABatch; ++page) {
+      glUniform1i(looks.uniform(("page" + std::to_string(page)).c_str()), page == 0 ? 0 : static_cast<GLint>(page + 1));
+    }
     glUniform1i(looks.uniform("coverage"), 1);
     layers.use();
     glUniform1i(layers.uniform("layer"), 0);

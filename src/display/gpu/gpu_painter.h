@@ -31,7 +31,7 @@ class GpuPainter {
   };
 
   /// What the textures of looks may take by default.
-  static constexpr std::size_t kTextureBudget = 96 << 20;
+  static constexpr std::size_t kTextureBudget = 48 << 20;
 
   /// It paints new looks on `threads` threads, its caller's included: by default, one for each CPU, up to eight. Its
   /// textures take about `textureBudget` bytes, and more only while a single frame shows more.

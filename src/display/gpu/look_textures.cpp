@@ -26,7 +26,7 @@ constexpr int kStepsAnOctave = 4;
 /// A shared page of which a frame shows less than a part in this many is let go when the textures are over budget.
 constexpr std::size_t kSparse = 4;
 /// Shared pages are small enough that this many fit in the budget.
-constexpr std::size_t kPagesInBudget = 4;
+constexpr std::size_t kPagesInBudget = 3;
 /// Transparent texels around the look, so that its edge is sampled like its inside.
 constexpr int kMargin = 2;
 /// A look larger than this, such as a background, is kept at a lower scale rather than take a screen's worth of

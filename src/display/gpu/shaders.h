@@ -8,8 +8,9 @@ namespace dollvane::display::shaders {
 
 /// Draws a look: four bilinear taps a quarter of a pixel around the centre make a small tent over the texels, tints
 /// move the colours, and opacity and the coverage of a mask, the alpha of a second texture, scale all four
-/// premultiplied channels. A batch draws from three pages, `look`, `second` and `third`; each look says which of them
-/// it lies on.
+/// premultiplied channels. A batch draws from up to four pages, `page0` to `page3`, on the texture units 0, 2, 3 and 4;
+/// each look says which of them it lies on. (A renderer on the CPU samples every page that a batch draws from, so more
+/// would slow it more than the draws that they save.)
 inline constexpr const char* kLookVertex = R"(
 attribute vec2 position;
 attribute vec2 texel;
@@ -36,9 +37,10 @@ void main() {
 })";
 
 inline constexpr const char* kLookFragment = R"(
-uniform sampler2D look;
-uniform sampler2D second;
-uniform sampler2D third;
+uniform sampler2D page0;
+uniform sampler2D page1;
+uniform sampler2D page2;
+uniform sampler2D page3;
 uniform sampler2D coverage;
 varying vec2 vTexel;
 varying vec2 vCover;
@@ -51,7 +53,11 @@ vec4 tent(sampler2D page) {
       + texture2D(page, vTexel - vSteps.xy + vSteps.zw) + texture2D(page, vTexel - vSteps.xy - vSteps.zw));
 }
 void main() {
-  vec4 colour = vPage < 0.5 ? tent(look) : vPage < 1.5 ? tent(second) : tent(third);
+  vec4 colour;
+  if (vPage < 0.5) colour = tent(page0);
+  else if (vPage < 1.5) colour = tent(page1);
+  else if (vPage < 2.5) colour = tent(page2);
+  else colour = tent(page3);
   colour.rgb = colour.rgb * vTint.x + vTint.yzw * colour.a;
   gl_FragColor = colour * (vAlpha * texture2D(coverage, vCover).a);
 })";

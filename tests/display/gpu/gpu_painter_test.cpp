@@ -370,9 +370,9 @@ TEST_F(PaintingAhead, PaintsOnlyWhatFitsInTheBudgetLargestFirst) {
     painter->paintAhead(stage, platform::Quality::Medium, inAMinute());
     return std::pair{before, painter->textureBytes()};
   };
-  const auto [before, all] = ahead((1 << 20) - 1);
+  const auto [before, all] = ahead((768 << 10) - 1);
   const std::size_t budget = before + (all - before) * 3 / 4;
-  ASSERT_GE(budget, std::size_t{256} << 10);
+  ASSERT_GE(budget, std::size_t{192} << 10);
   const auto [alsoBefore, some] = ahead(budget);
   EXPECT_GT(some, alsoBefore);
   EXPECT_LE(some, budget);
