@@ -101,6 +101,7 @@ class Tourist {
     const double rulesMs = display::threadCpuMs() - cpuStart;
     look();
     if (!gpu_) player_.lookAhead(start + kFrame - kMarginForEvents);
+    if (gpu_ && !gpu_->figures().changed) lookAheadOnGpu(start + kFrame - kMarginForEvents);
     const double ms = gpu_ ? rulesMs + gpu_->figures().ownCpuMs
                            : std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (ms > worstMs) {
@@ -108,6 +109,13 @@ class Tourist {
       worstTap = name;
     }
     return ms;
+  }
+
+  /// As the window does with what a frame in which nothing changed leaves of its time: the rules place what they
+  /// expect next, and the compositor paints it ahead.
+  void lookAheadOnGpu(Clock::time_point deadline) {
+    if (deadline - Clock::now() >= std::chrono::milliseconds(16)) player_.stage().idles.run();
+    gpu_->paintAhead(player_.stage(), player_.platform().screen().quality(), deadline);
   }
 
   void tapEach(const std::string& paths) {

@@ -666,12 +666,18 @@ int GpuPainter::paintAhead(const Stage& stage, platform::Quality quality,
   if (!w.shown || stage.screenSize() != w.size || quality != w.quality) return 0;
   w.aheadShown = w.camera.take(stage, stage.ahead(), w.aheadShown);
   if (w.aheadShown->children.empty()) return 0;
+  // What it costs is part of the frame's.
+  const double start = threadCpuMs(), glBefore = w.gl.ms();
   w.ahead = true;
   w.gather(w.aheadShown, 1, nullptr);
   w.ahead = false;
   double helpersMs = 0;
-  std::size_t sent = 0;
-  return w.textures.paintSome(quality, w.threads, w.frame, deadline, sent, helpersMs, w.gl);
+  const int painted =
+      w.textures.paintSome(quality, w.threads, w.frame, deadline, w.figures.uploadBytes, helpersMs, w.gl);
+  w.figures.looksPainted += painted;
+  w.figures.glCpuMs = w.gl.ms();
+  w.figures.ownCpuMs += threadCpuMs() - start - (w.gl.ms() - glBefore) + helpersMs;
+  return painted;
 }
 
 const Image& GpuPainter::image() {

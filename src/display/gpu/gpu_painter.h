@@ -42,7 +42,7 @@ class GpuPainter {
   void paint(const Stage& stage, platform::Quality quality = platform::Quality::Medium);
   /// In a frame in which nothing changed, paints and sends the new looks of what the stage holds ahead, the largest
   /// first, in the room left within the budget, and begins none after `deadline`: the frame that shows them then sends
-  /// nothing. Returns how many it painted.
+  /// nothing. Returns how many it painted, which the figures of the frame count with what they cost.
   int paintAhead(const Stage& stage, platform::Quality quality, std::chrono::steady_clock::time_point deadline);
   /// The last frame, read back from the graphics processor.
   const Image& image();

@@ -319,7 +319,7 @@ TEST_F(GpuPainting, PaintsAtANewQualityWhatItPaintedAtTheOldOne) {
   EXPECT_LE(largestGap(painter->image(), plain.paint(stage, platform::Quality::High)), 6);
 }
 
-class PaintingAhead : public GpuPainting {
+class ComposingAhead : public GpuPainting {
  protected:
   /// A page of a few looks, the largest last, and a text, as the next page that a tap opens.
   void SetUp() override {
@@ -346,7 +346,7 @@ class PaintingAhead : public GpuPainting {
   }
 };
 
-TEST_F(PaintingAhead, PaintsTheLooksSoThatTheFrameThatShowsThemPaintsNone) {
+TEST_F(ComposingAhead, PaintsTheLooksSoThatTheFrameThatShowsThemPaintsNone) {
   EXPECT_GE(painter->paintAhead(stage, platform::Quality::Medium, inAMinute()), 4);
   EXPECT_EQ(painter->paintAhead(stage, platform::Quality::Medium, inAMinute()), 0) << "painted once";
   ASSERT_LE(showPage(), kTolerance);
@@ -354,13 +354,13 @@ TEST_F(PaintingAhead, PaintsTheLooksSoThatTheFrameThatShowsThemPaintsNone) {
   EXPECT_EQ(painter->figures().uploadBytes, 0u);
 }
 
-TEST_F(PaintingAhead, BeginsNoLookAfterItsDeadline) {
+TEST_F(ComposingAhead, BeginsNoLookAfterItsDeadline) {
   EXPECT_EQ(painter->paintAhead(stage, platform::Quality::Medium, std::chrono::steady_clock::now()), 0);
   ASSERT_LE(showPage(), kTolerance);
   EXPECT_GE(painter->figures().looksPainted, 4);
 }
 
-TEST_F(PaintingAhead, PaintsOnlyWhatFitsInTheBudgetLargestFirst) {
+TEST_F(ComposingAhead, PaintsOnlyWhatFitsInTheBudgetLargestFirst) {
   // With room for three quarters of what the page takes, it paints the frame, the largest look, and leaves out what no
   // longer fits, which is painted when shown. (Both budgets give pages of one size.)
   const auto ahead = [&](std::size_t budget) {
