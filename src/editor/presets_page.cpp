@@ -197,11 +197,11 @@ void placePresetsAhead(GameState& game) {
   removeCardsAhead(ahead);
   if (!wanted) return;
 
-  // As the page draws its cards, but leaving the working character and the render flags as they were.
+  // As the page draws its cards, but leaving the working character, the render flags and the presets' fields as they
+  // were.
   const CardPlacements placements = cardPlacements(game);
-  const Character character = game.character;
+  const render::WorkingCharacterKept kept(game);
   const PresetFields presets = game.presets;
-  const RenderFields flags = game.render;
   render::requestFullRedraw(game, RigKind::bust);
   const render::Passes passes = render::passesAsked(game.render);
   for (int number = 1; number <= std::min<int>(cardsOnScreen(game), std::ssize(placements.cards)); ++number) {
@@ -211,8 +211,6 @@ void placePresetsAhead(GameState& game) {
     fillCard(game, card, number);
     render::drawCharacter(card["char"], game.character, passes);
   }
-  game.render = flags;
-  game.character = character;
   game.presets = presets;
 }
 

@@ -105,10 +105,7 @@ void placeLifeAhead(GameState& game) {
 
   // As the scene draws its eight, but leaving the working character and the render flags as they were.
   const auto [scene, placements] = dollPlacements(game);
-  const Character character = game.character;
-  const RenderFields flags = game.render;
-  const CharacterSource source = game.records.chartype;
-  const int current = game.account.slot;
+  const render::WorkingCharacterKept kept(game);
   game.records.chartype = CharacterSource::mainSlot;
   render::requestFullRedraw(game);
   game.render.playani = flagIf(game.account.lag == QualityMode::normal);
@@ -123,10 +120,6 @@ void placeLifeAhead(GameState& game) {
     records::getplayerstring(game);
     render::drawCharacter(doll, game.character, passes);
   }
-  game.account.slot = current;
-  game.records.chartype = source;
-  game.render = flags;
-  game.character = character;
 }
 
 void updatelifename(GameState& game) {

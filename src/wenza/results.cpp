@@ -234,10 +234,7 @@ void placeResultsAhead(GameState& game) {
   if (!wanted) return;
 
   // As the scene fills its cards, but leaving the working character, the render flags and the slot as they were.
-  const Character character = game.character;
-  const RenderFields flags = game.render;
-  const CharacterSource source = game.records.chartype;
-  const int slot = game.account.slot;
+  const render::WorkingCharacterKept kept(game);
   render::requestFullRedraw(game, RigKind::fullBody);
   const render::Passes passes = render::passesAsked(game.render);
   const Clip& cards = game.stage["wenzas"];
@@ -254,10 +251,6 @@ void placeResultsAhead(GameState& game) {
     fillSides(card, wenza, pull, game.character.namex);
     render::drawCharacter(card["wenzax.char"], game.character, passes);
   }
-  game.account.slot = slot;
-  game.records.chartype = source;
-  game.render = flags;
-  game.character = character;
 }
 
 }  // namespace

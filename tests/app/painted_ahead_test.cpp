@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "play/aim.h"
 #include "play/player.h"
 #include "play/script.h"
+#include "records/character_record.h"
 #include "support/pictures.h"
 
 namespace dollvane::app {
@@ -49,8 +51,15 @@ TEST(PaintingAheadAtHome, TheCostliestTapsShowWhatWasPaintedAhead) {
   // All the presets page's cards, and as many of the life scene's dolls as the memory bound leaves room for.
   for (const auto& [path, shown] : {Case{"ui.presetsbt", 8}, Case{"botbarhome.lifebt", 4}}) {
     Home home;
+    const GameState& game = home.player.game();
+    const auto working = [&] {
+      return std::tuple(records::writeCharacter(game.character), game.records.chartype, game.account.slot);
+    };
+    const auto before = working();
     home.idle();
     ASSERT_EQ(home.player.hits().ahead, 0u) << path;
+    // Placing other characters ahead leaves the one being worked on, and where it is saved, as they were.
+    EXPECT_EQ(working(), before) << path;
     home.tap(path);
     EXPECT_GE(home.player.hits().ahead, shown) << path;
     EXPECT_EQ(home.fromPlain(), 0) << path;
