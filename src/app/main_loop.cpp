@@ -62,7 +62,7 @@ void runMainLoop(Game& game, platform::DesktopPlatform& desktop) {
     // a frame in which nothing changed.
     if (const Clock::time_point deadline = nextTick - kMarginForEvents;
         window.frameRate() > 0 && Clock::now() < deadline) {
-      if (deadline - Clock::now() >= tickLength(window.frameRate()) / 2) game.stage().idles.run();
+      game.stage().idle(deadline, tickLength(window.frameRate()));
       if (painter) painter->paintAhead(game.stage(), deadline);
       if (composer && !composer->figures().changed) composer->paintAhead(game.stage(), window.quality(), deadline);
     }

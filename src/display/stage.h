@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "display/clip.h"
 #include "display/frame_scripts.h"
 #include "display/handlers.h"
@@ -76,6 +78,11 @@ class Stage {
   /// These run with what is left of a frame's time once it is painted, before the painters paint ahead: each places
   /// under `ahead()` what it expects to show soon, or takes away what it no longer expects.
   Handlers<> idles;
+  /// Runs `idles` after a frame is painted, if at least half of a frame of `length` is left before `deadline`: placing
+  /// what is expected next is rules, which no deadline stops once they run.
+  void idle(std::chrono::steady_clock::time_point deadline, std::chrono::steady_clock::duration length) {
+    if (deadline - std::chrono::steady_clock::now() >= length / 2) idles.run();
+  }
 
  private:
   friend class Clip;

@@ -114,7 +114,7 @@ class Tourist {
   /// As the window does with what a frame in which nothing changed leaves of its time: the rules place what they
   /// expect next, and the compositor paints it ahead.
   void lookAheadOnGpu(Clock::time_point deadline) {
-    if (deadline - Clock::now() >= std::chrono::milliseconds(16)) player_.stage().idles.run();
+    player_.stage().idle(deadline, kFrame);
     gpu_->paintAhead(player_.stage(), player_.platform().screen().quality(), deadline);
   }
 

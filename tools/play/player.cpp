@@ -1,5 +1,6 @@
 #include "play/player.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -88,8 +89,8 @@ const display::Image& Player::look() {
 bool Player::lookAhead(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   if (!painter_ || left <= left.zero()) return false;
-  // Placing what is expected next is rules, which no deadline stops: it waits for a frame with half its time left.
-  if (left >= std::chrono::milliseconds(16)) stage().idles.run();
+  stage().idle(deadline, std::chrono::steady_clock::duration(std::chrono::seconds(1)) /
+                             std::max(1, platform_.screen().frameRate()));
   return painter_->paintAhead(stage(), deadline);
 }
 
