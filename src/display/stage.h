@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "display/clip.h"
 #include "display/frame_scripts.h"
@@ -44,6 +46,17 @@ class Stage {
   /// painted, with what is left of the frame's time and within their memory bound, and go on in the next frame where
   /// they stopped; what is removed from here they forget when they next paint ahead.
   Clip& ahead() const { return *ahead_; }
+  /// For a rule that places copies named `name`1, `name`2... under `ahead()`, each keeping what it shows: whether they
+  /// already show `wanted`. Where they do not, they are taken away, to be placed again if anything is wanted.
+  template <class Shows>
+  bool aheadShows(const std::string& name, int most, const std::optional<Shows>& wanted) const {
+    Clip* first = ahead_->find(name + "1");
+    if (first && wanted && first->kept<Shows>() == *wanted) return true;
+    for (int n = 1; n <= most; ++n) {
+      if (Clip* placed = ahead_->find(name + std::to_string(n))) placed->remove();
+    }
+    return false;
+  }
 
   /// Centres the design space on a screen of this size, as large as leaves `width` design units in sight.
   void fitTo(platform::PixelSize screen, double width = kDesignWidth);

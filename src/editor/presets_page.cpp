@@ -174,12 +174,6 @@ CardPlacements cardPlacements(GameState& game) {
   return {};
 }
 
-void removeCardsAhead(Clip& ahead) {
-  for (int card = 1; card <= kCardCount; ++card) {
-    if (Clip* placed = ahead.find(kAheadCard + std::to_string(card))) placed->remove();
-  }
-}
-
 }  // namespace
 
 void placePresetsAhead(GameState& game) {
@@ -192,10 +186,7 @@ void placePresetsAhead(GameState& game) {
       editor.presettypepage != kStoragePresetCategory) {
     wanted = {editor.presettypepage, editor.presetpage, panel(game).toStage()};
   }
-  Clip* first = ahead.find(kAheadCard + std::string("1"));
-  if (first && wanted && first->kept<CardsAhead>() == *wanted) return;
-  removeCardsAhead(ahead);
-  if (!wanted) return;
+  if (game.stage.aheadShows(kAheadCard, kCardCount, wanted) || !wanted) return;
 
   // As the page draws its cards, but leaving the working character, the render flags and the presets' fields as they
   // were.

@@ -78,12 +78,6 @@ std::pair<display::Matrix, std::vector<const display::Placement*>> dollPlacement
   return {};
 }
 
-void removeDollsAhead(display::Clip& ahead) {
-  for (int slot = 1; slot <= kLifeCharacters; ++slot) {
-    if (display::Clip* placed = ahead.find(kAheadDoll + std::to_string(slot))) placed->remove();
-  }
-}
-
 }  // namespace
 
 void addLifeScripts(GameState& game) {
@@ -98,10 +92,7 @@ void placeLifeAhead(GameState& game) {
     wanted = DollsAhead{{}, game.account.layout, game.account.lag, game.stage.root().toStage()};
     for (int slot = 1; slot <= kLifeCharacters; ++slot) wanted->records.push_back(game.records.charstring[slot]);
   }
-  display::Clip* first = ahead.find(kAheadDoll + std::string("1"));
-  if (first && wanted && first->kept<DollsAhead>() == *wanted) return;
-  removeDollsAhead(ahead);
-  if (!wanted) return;
+  if (game.stage.aheadShows(kAheadDoll, kLifeCharacters, wanted) || !wanted) return;
 
   // As the scene draws its eight, but leaving the working character and the render flags as they were.
   const auto [scene, placements] = dollPlacements(game);

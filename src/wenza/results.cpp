@@ -200,12 +200,6 @@ struct CardsAhead {
   bool operator==(const CardsAhead&) const = default;
 };
 
-void removeCardsAhead(Clip& ahead) {
-  for (int pull = 1; pull <= kMostPulls; ++pull) {
-    if (Clip* placed = ahead.find(kAheadCard + std::to_string(pull))) placed->remove();
-  }
-}
-
 /// The placement that places a card in the cards' panel at the frame that the panel shows.
 const display::Placement* placementOf(const Clip& cards, int pull) {
   const std::string name = "wenzax" + std::to_string(pull);
@@ -228,10 +222,7 @@ void placeResultsAhead(GameState& game) {
                                  cardOf(game, pull).toStage());
     }
   }
-  Clip* first = ahead.find(kAheadCard + std::string("1"));
-  if (first && wanted && first->kept<CardsAhead>() == *wanted) return;
-  removeCardsAhead(ahead);
-  if (!wanted) return;
+  if (game.stage.aheadShows(kAheadCard, kMostPulls, wanted) || !wanted) return;
 
   // As the scene fills its cards, but leaving the working character, the render flags and the slot as they were.
   const render::WorkingCharacterKept kept(game);
